@@ -1,0 +1,47 @@
+// The interference window: three panels with the two wave packets and their sum, the fixed
+// frequency of wave 1, and spin buttons for the frequency and phase of wave 2.
+#pragma once
+
+#include "Controls.h"
+#include "Form.h"
+#include "RunTime.h"
+#include "Timer.h"
+#include "WaveModel.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class TUpDown;
+
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    TBevel Bevel1;
+    TBevel Bevel2;
+    TBevel Bevel3;
+    TTimer Timer1;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* Edit3;
+    TUpDown* UpDown1;
+    TUpDown* UpDown2;
+    QCheckBox* CheckBox1;
+
+    // Where a new random phase is drawn from on a wrap of the clock.
+    RandomSource PhaseRandom = Random;
+
+    void FormActivate();
+    void Timer1Timer();
+    void DrawPanel(const TBevel& panel, int Curve);
+    void DrawPanels();
+
+private:
+    // The boxes are read afresh for every panel; nothing survives from one tick to the next.
+    WaveParameters ReadParameters() const;
+};
+
+extern TForm1* Form1;

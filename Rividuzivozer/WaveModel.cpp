@@ -1,0 +1,75 @@
+#include "WaveModel.h"
+
+#include <cmath>
+#include <numbers>
+
+double SimTime = 0;
+
+namespace {
+
+constexpr double WaveNumber = 0.4;      // radians of carrier phase per pixel
+constexpr double Amplitude = 40;        // pixels
+constexpr double EnvelopeSpeed = 40;    // pixels per time unit
+constexpr double EnvelopeDivisor = 2000;
+constexpr double ClockStep = 0.05;
+constexpr double WrapLimit = 10;
+
+double Envelope(double x)
+{
+    const double d = x - EnvelopeSpeed * SimTime;
+    return std::exp(-(d * d) / EnvelopeDivisor);
+}
+
+// Adding a zero phase leaves the carrier's argument unchanged, so wave 1 shares this.
+double Carrier(double x, int frequency, double phase)
+{
+    const double k = frequency / 100.0;
+    return Amplitude * std::sin(WaveNumber * x - 5 * k * SimTime + phase);
+}
+
+} // namespace
+
+double Wave1(double x, const WaveParameters& parameters)
+{
+    return Envelope(x) * Carrier(x, parameters.f1, 0.0);
+}
+
+double Wave2(double x, const WaveParameters& parameters)
+{
+    const double ph = (parameters.p2 * std::numbers::pi) / 180;
+    return Envelope(x) * Carrier(x, parameters.f2, ph);
+}
+
+double CurveValue(int curve, double x, const WaveParameters& parameters)
+{
+    switch (curve) {
+    case 1:
+        return Wave1(x, parameters);
+    case 2:
+        return Wave2(x, parameters);
+    default:
+        return Wave1(x, parameters) + Wave2(x, parameters);
+    }
+}
+
+void ResetClock()
+{
+    SimTime = 0;
+    Randomize();
+}
+
+std::optional<int> AdvanceClock(bool randomPhase, const RandomSource& random)
+{
+    SimTime = SimTime + ClockStep;
+    if (SimTime > WrapLimit) {
+        SimTime = 0;
+        if (randomPhase)
+            return RandomPhase(random());
+    }
+    return std::nullopt;
+}
+
+int RandomPhase(double r)
+{
+    return Trunc(r * 360 - 180);
+}

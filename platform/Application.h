@@ -1,0 +1,47 @@
+// The program's application object: initialises the toolkit, creates the forms it owns (the
+// first becomes the main window) and runs the message loop until the main window closes.
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+class TForm;
+
+// A form as the application creates it: constructed, then its creation event run.
+template <class FormClass>
+std::unique_ptr<FormClass> CreateFormObject()
+{
+    auto form = std::make_unique<FormClass>();
+    form->RunCreation();
+    return form;
+}
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    // Qt's own widgets in Hungarian (their context menus), like the rest of the window.
+    void Initialize();
+
+    template <class FormClass>
+    void CreateForm(FormClass*& reference)
+    {
+        auto form = CreateFormObject<FormClass>();
+        reference = form.get();
+        forms_.push_back(std::move(form));
+    }
+
+    // Shows the main window and runs the message loop; returns the program's exit code.
+    int Run();
+
+    // The application-wide handler: reports an exception that escaped an event handler.
+    static void HandleException(const std::exception& error);
+
+private:
+    QApplication app_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+};

@@ -1,0 +1,22 @@
+// The colours the demos name, as 0xRRGGBB. A system colour carries the flag in the top byte
+// and is looked up in the application's palette when it is used.
+#pragma once
+
+#include <QRgb>
+#include <cstdint>
+
+using TColor = std::uint32_t;
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clRed = 0xFF0000;
+constexpr TColor clBlue = 0x0000FF;
+constexpr TColor clPurple = 0x800080;
+
+constexpr TColor SystemColorFlag = 0xFF000000;
+constexpr TColor clBtnFace = SystemColorFlag | 1;
+constexpr TColor clBtnShadow = SystemColorFlag | 2;
+constexpr TColor clBtnHighlight = SystemColorFlag | 3;
+
+// The opaque pixel value of a colour, system colours resolved.
+QRgb ColorToRGB(TColor color);

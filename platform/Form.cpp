@@ -1,0 +1,176 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Controls.h"
+#include "Raster.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent)
+    , Canvas(pixels_)
+{
+    // Every pixel comes from the retained image, so Qt need not clear anything first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FitPixelsToClient();
+}
+
+TForm::~TForm() = default;
+
+int TForm::Width() const
+{
+    return frameGeometry().width();
+}
+
+int TForm::Height() const
+{
+    return frameGeometry().height();
+}
+
+void TForm::SetDesignBounds(int left, int top, int outerWidth, int outerHeight)
+{
+    designOuterSize_ = QSize(outerWidth, outerHeight);
+    outerSizeSettled_ = false;
+    move(left, top);
+    resize(designOuterSize_);
+    FitPixelsToClient();
+}
+
+void TForm::SetColor(TColor color)
+{
+    color_ = color;
+    Invalidate(rect());
+}
+
+void TForm::SetFont(const TFont& font)
+{
+    setFont(ToQFont(font));
+    Canvas.Font = font;
+}
+
+void TForm::Dispatch(const std::function<void()>& handler)
+{
+    if (handler) {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            TApplication::HandleException(error);
+        }
+    }
+    RepaintInvalidated();
+    const QRect drawn = Canvas.TakeDrawnArea();
+    if (!drawn.isEmpty())
+        update(drawn);
+}
+
+void TForm::RunCreation()
+{
+    Dispatch(OnCreate);
+}
+
+void TForm::RunActivation()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    Dispatch(OnActivate);
+}
+
+void TForm::Invalidate(const QRect& area)
+{
+    invalid_ += area & QRect(QPoint(0, 0), size());
+}
+
+void TForm::RepaintInvalidated()
+{
+    if (invalid_.isEmpty())
+        return;
+    const QRegion region = std::exchange(invalid_, QRegion());
+    const qreal ratio = pixels_.devicePixelRatio();
+    const QRgb background = ColorToRGB(color_);
+    for (const QRect& area : region) {
+        const QRect device = raster::ToDevice(area, ratio);
+        raster::FillRect(pixels_, device, background);
+        for (const TGraphicControl* control : graphicControls_)
+            if (control->BoundsRect().intersects(area))
+                control->Paint(pixels_, device);
+    }
+    update(region);
+}
+
+void TForm::AddGraphicControl(TGraphicControl* control)
+{
+    graphicControls_.push_back(control);
+    Invalidate(control->BoundsRect());
+}
+
+void TForm::RemoveGraphicControl(TGraphicControl* control)
+{
+    std::erase(graphicControls_, control);
+}
+
+bool TForm::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        RunActivation();
+        break;
+    case QEvent::Show:
+    case QEvent::Move:
+        SettleOuterSize();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TForm::paintEvent(QPaintEvent* event)
+{
+    RepaintInvalidated();
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), pixels_);
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SettleOuterSize();
+    FitPixelsToClient();
+    RepaintInvalidated();
+}
+
+void TForm::FitPixelsToClient()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
+    if (pixels_.size() == deviceSize && pixels_.devicePixelRatio() == ratio)
+        return;
+    // What was drawn stays where it was; only the newly uncovered part is repainted.
+    QImage resized(deviceSize, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
+    resized.fill(ColorToRGB(color_));
+    QRegion uncovered(rect());
+    if (!pixels_.isNull() && pixels_.devicePixelRatio() == ratio) {
+        QPainter painter(&resized);
+        painter.drawImage(QPoint(0, 0), pixels_);
+        uncovered -= QRect(QPoint(0, 0), pixels_.deviceIndependentSize().toSize());
+    }
+    pixels_ = std::move(resized);
+    invalid_ += uncovered;
+}
+
+void TForm::SettleOuterSize()
+{
+    if (outerSizeSettled_ || designOuterSize_.isEmpty() || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return;
+    outerSizeSettled_ = true;
+    resize(designOuterSize_ - frame);
+}

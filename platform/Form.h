@@ -1,0 +1,80 @@
+// A window whose handlers draw straight onto its canvas, outside of any paint event. The
+// window keeps its pixels in a retained image (as Qt's Scribble example does) at the screen's
+// device-pixel ratio; Qt only shows that image. Areas that the window must repaint (where a
+// graphic control moved, where a resize uncovered it) are filled with the window's colour and
+// get their graphic controls painted again, after the running handler returns.
+#pragma once
+
+#include "Canvas.h"
+#include "Colors.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <vector>
+
+class TGraphicControl;
+
+class TForm : public QWidget {
+private:
+    // Declared before the canvas, which draws into it.
+    QImage pixels_;
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
+
+    TCanvas Canvas;
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnActivate;
+
+    // Outer size, frame and caption included.
+    int Width() const;
+    int Height() const;
+
+    // Places the window by its outer frame. The frame's size is known only once the window
+    // manager has framed the window, so the client area is corrected then.
+    void SetDesignBounds(int left, int top, int outerWidth, int outerHeight);
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+    // The window's font: its controls' font and the canvas's font until a handler changes it.
+    void SetFont(const TFont& font);
+
+    // Runs a handler of this window: an exception goes to the application-wide handler and
+    // abandons the event; then the areas to repaint are repainted and the drawing is shown.
+    void Dispatch(const std::function<void()>& handler);
+    // The creation event; the application runs it once, right after construction.
+    void RunCreation();
+    // The activation event runs once only: on the first activation of the window or, should
+    // that never come, before the first timer event.
+    void RunActivation();
+    bool Activated() const { return activated_; }
+
+    void Invalidate(const QRect& area);
+    void RepaintInvalidated();
+
+    const QImage& Pixels() const { return pixels_; }
+
+    void AddGraphicControl(TGraphicControl* control);
+    void RemoveGraphicControl(TGraphicControl* control);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitPixelsToClient();
+    void SettleOuterSize();
+
+    TColor color_ = clBtnFace;
+    QRegion invalid_;
+    std::vector<TGraphicControl*> graphicControls_;
+    bool activated_ = false;
+    QSize designOuterSize_;
+    bool outerSizeSettled_ = false;
+};

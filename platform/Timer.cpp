@@ -1,0 +1,28 @@
+#include "Timer.h"
+
+#include "Form.h"
+
+TTimer::TTimer(TForm& owner, int intervalMs, std::function<void()> onTimer)
+    : owner_(owner)
+    , onTimer_(std::move(onTimer))
+{
+    // A coarse timer may stretch 10 ms to 15; the animations' speed depends on the interval.
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(intervalMs);
+    QObject::connect(&timer_, &QTimer::timeout, &owner_, [this] { Fire(); });
+    timer_.start();
+}
+
+void TTimer::SetEnabled(bool enabled)
+{
+    if (enabled)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+void TTimer::Fire()
+{
+    owner_.RunActivation();
+    owner_.Dispatch(onTimer_);
+}
