@@ -1,0 +1,28 @@
+// Runs the real program named by the environment variable DEMO_PROGRAM on this test's display
+// (a virtual one, with no window manager, so windows stand unframed at their design places)
+// and takes pictures of the screen.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+
+class DemoRun {
+public:
+    DemoRun();
+    ~DemoRun();
+    DemoRun(const DemoRun&) = delete;
+    DemoRun& operator=(const DemoRun&) = delete;
+
+    // False, with the reason in Error(), when the program could not be started.
+    bool Started() const { return started_; }
+    QString Error() const { return process_.errorString(); }
+    bool Running() const { return process_.state() == QProcess::Running; }
+
+    // Lets the program run for `ms` milliseconds, then takes a picture of `area` of the screen.
+    QImage GrabAfter(int ms, const QRect& area);
+
+private:
+    QProcess process_;
+    bool started_ = false;
+};

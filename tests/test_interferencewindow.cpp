@@ -1,0 +1,361 @@
+// The Rividuzivozer window: its layout, the spin buttons and read-only boxes, the random
+// phase on a wrap of the clock, the one-time activation, and what each tick paints.
+#include "Main.h"
+
+#include "Application.h"
+#include "UpDown.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+
+QImage Panel(const QImage& pixels, const TBevel& bevel)
+{
+    return pixels.copy(bevel.BoundsRect());
+}
+
+void Click(QToolButton* button, int times)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class InterferenceWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TForm1> form_;
+
+    void Tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            form_->Timer1.Fire();
+    }
+
+private slots:
+    void init()
+    {
+        SimTime = 0;
+        form_ = CreateFormObject<TForm1>();
+        form_->Timer1.SetEnabled(false);
+    }
+
+    // Showing the window activates it, which resets the clock.
+    void Show()
+    {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void controlsStandAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("Label3") << "Label3" << QRect(352, 16, 77, 18) << "Frekvencia";
+        QTest::newRow("Edit3") << "Edit3" << QRect(352, 32, 57, 26) << "300";
+        QTest::newRow("Label1") << "Label1" << QRect(360, 104, 77, 18) << "Frekvencia";
+        QTest::newRow("Edit1") << "Edit1" << QRect(360, 120, 57, 26) << "300";
+        QTest::newRow("UpDown1") << "UpDown1" << QRect(417, 120, 15, 21) << "";
+        QTest::newRow("Label2") << "Label2" << QRect(360, 152, 38, 18) << "Fázis";
+        QTest::newRow("Edit2") << "Edit2" << QRect(360, 168, 57, 26) << "180";
+        QTest::newRow("UpDown2") << "UpDown2" << QRect(417, 168, 15, 21) << "";
+        QTest::newRow("CheckBox1") << "CheckBox1" << QRect(360, 200, 81, 17) << "Véletlen";
+        QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 16, 329, 89) << "";
+        QTest::newRow("Bevel2") << "Bevel2" << QRect(8, 112, 329, 89) << "";
+        QTest::newRow("Bevel3") << "Bevel3" << QRect(8, 208, 329, 177) << "";
+    }
+
+    void controlsStandAtTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        QFETCH(QString, text);
+        Show();
+
+        const std::map<QString, QWidget*> widgets{
+            {"Label3", form_->Label3}, {"Edit3", form_->Edit3}, {"Label1", form_->Label1},
+            {"Edit1", form_->Edit1}, {"UpDown1", form_->UpDown1}, {"Label2", form_->Label2},
+            {"Edit2", form_->Edit2}, {"UpDown2", form_->UpDown2}, {"CheckBox1", form_->CheckBox1}};
+        const std::map<QString, const TBevel*> bevels{
+            {"Bevel1", &form_->Bevel1}, {"Bevel2", &form_->Bevel2}, {"Bevel3", &form_->Bevel3}};
+
+        if (bevels.contains(name)) {
+            QCOMPARE(bevels.at(name)->BoundsRect(), bounds);
+            return;
+        }
+        QWidget* widget = widgets.at(name);
+        QCOMPARE(widget->geometry(), bounds);
+        QVERIFY(widget->isVisible());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QCOMPARE(label->text(), text);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QCOMPARE(edit->text(), text);
+            QVERIFY(edit->isReadOnly());
+        }
+        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            QCOMPARE(box->text(), text);
+            QVERIFY(!box->isChecked());
+        }
+    }
+
+    void windowAtItsDesignPlaceAndSize()
+    {
+        Show();
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Rividuzivozer"));
+        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(229, 147));
+        QCOMPARE(form_->Width(), 451);
+        QCOMPARE(form_->Height(), 418);
+        QCOMPARE(form_->Color(), clBtnFace);
+        QCOMPARE(QFontInfo(form_->font()).pixelSize(), 16);
+        QCOMPARE(QFontInfo(form_->Edit1->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(form_->Timer1.Interval(), 50);
+    }
+
+    void spinButtonsHaveTheirRanges()
+    {
+        QCOMPARE(form_->UpDown1->Min(), 200);
+        QCOMPARE(form_->UpDown1->Max(), 500);
+        QCOMPARE(form_->UpDown1->Position(), 300);
+        QCOMPARE(form_->UpDown2->Min(), -180);
+        QCOMPARE(form_->UpDown2->Max(), 180);
+        QCOMPARE(form_->UpDown2->Position(), 180);
+        QCOMPARE(form_->UpDown1->Increment(), 10);
+        QCOMPARE(form_->UpDown2->Increment(), 10);
+    }
+
+    void focusStartsInEdit1AndTabsInOrder()
+    {
+        Show();
+        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+        const QList<QWidget*> order{form_->Edit2, form_->Edit3, form_->UpDown1, form_->UpDown2, form_->CheckBox1, form_->Edit1};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void spinButtonClicksStepWithoutWrapping_data()
+    {
+        QTest::addColumn<int>("spin");
+        QTest::addColumn<int>("ups");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("position");
+
+        QTest::newRow("frequency one up") << 1 << 1 << 0 << 310;
+        QTest::newRow("frequency stops at 500") << 1 << 25 << 0 << 500;
+        QTest::newRow("frequency stops at 200") << 1 << 0 << 15 << 200;
+        QTest::newRow("frequency back from the top") << 1 << 25 << 1 << 490;
+        QTest::newRow("phase stops at 180") << 2 << 1 << 0 << 180;
+        QTest::newRow("phase one down") << 2 << 0 << 1 << 170;
+        QTest::newRow("phase stops at -180") << 2 << 0 << 40 << -180;
+    }
+
+    void spinButtonClicksStepWithoutWrapping()
+    {
+        QFETCH(int, spin);
+        QFETCH(int, ups);
+        QFETCH(int, downs);
+        QFETCH(int, position);
+
+        TUpDown* upDown = spin == 1 ? form_->UpDown1 : form_->UpDown2;
+        QLineEdit* edit = spin == 1 ? form_->Edit1 : form_->Edit2;
+        Click(upDown->UpButton(), ups);
+        Click(upDown->DownButton(), downs);
+        QCOMPARE(upDown->Position(), position);
+        QCOMPARE(edit->text(), QString::number(position));
+    }
+
+    void arrowKeysStepTheSpinOfTheFocusedBox()
+    {
+        QTest::keyClick(form_->Edit1, Qt::Key_Up);
+        QTest::keyClick(form_->Edit1, Qt::Key_Up);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("320"));
+        QTest::keyClick(form_->Edit2, Qt::Key_Down);
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("170"));
+        QCOMPARE(form_->UpDown2->Position(), 170);
+        // A held key repeats steps of the same size.
+        for (int i = 0; i < 5; ++i)
+            QTest::sendKeyEvent(QTest::KeyAction::Press, form_->Edit2, Qt::Key_Down, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::KeyAction::Release, form_->Edit2, Qt::Key_Down, QString(), Qt::NoModifier);
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("120"));
+        QCOMPARE(form_->Edit3->text(), QStringLiteral("300"));
+    }
+
+    void holdingAnArrowRepeatsTheSameStep()
+    {
+        QSignalSpy changes(form_->Edit1, &QLineEdit::textChanged);
+        QToolButton* up = form_->UpDown1->UpButton();
+        QTest::mousePress(up, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 4, 5000);
+        QTest::mouseRelease(up, Qt::LeftButton);
+        int previous = 300;
+        for (const QList<QVariant>& change : changes) {
+            const int value = change.at(0).toString().toInt();
+            QCOMPARE(value - previous, 10);
+            previous = value;
+        }
+    }
+
+    void boxesRefuseTypingPastingAndDropping()
+    {
+        QLineEdit* edit = form_->Edit2;
+        QTest::keyClicks(edit, QStringLiteral("12x-"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("abc"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &drop);
+
+        QCOMPARE(edit->text(), QStringLiteral("180"));
+        Tick();
+        QCOMPARE(edit->text(), QStringLiteral("180"));
+    }
+
+    // Drawn 37 on the wrap, then a click moves on from 37 by 10; clicks stop at the limits.
+    void randomPhaseOnAWrapIsShownAndSpunOnFrom_data()
+    {
+        QTest::addColumn<double>("draw");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("ups");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<int>("afterClicks");
+
+        QTest::newRow("37 then up") << 0.6028 << 37 << 1 << 0 << 47;
+        QTest::newRow("175 up stops at 180") << (175.5 + 180) / 360 << 175 << 3 << 0 << 180;
+        QTest::newRow("-175 down stops at -180") << (-175.5 + 180) / 360 << -175 << 0 << 2 << -180;
+        QTest::newRow("zero draw gives -180") << 0.0 << -180 << 0 << 1 << -180;
+    }
+
+    void randomPhaseOnAWrapIsShownAndSpunOnFrom()
+    {
+        QFETCH(double, draw);
+        QFETCH(int, phase);
+        QFETCH(int, ups);
+        QFETCH(int, downs);
+        QFETCH(int, afterClicks);
+
+        form_->PhaseRandom = [draw] { return draw; };
+        QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+        QVERIFY(form_->CheckBox1->isChecked());
+        Tick(199);
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("180"));
+        Tick();
+        QCOMPARE(SimTime, 0.0);
+        QCOMPARE(form_->UpDown2->Position(), phase);
+        QCOMPARE(form_->Edit2->text(), QString::number(phase));
+
+        Click(form_->UpDown2->UpButton(), ups);
+        Click(form_->UpDown2->DownButton(), downs);
+        QCOMPARE(form_->Edit2->text(), QString::number(afterClicks));
+    }
+
+    void phaseChosenWithTheSpinSurvivesWrapsWithTheSwitchOff()
+    {
+        form_->PhaseRandom = [] { return 0.25; };
+        Click(form_->UpDown2->DownButton(), 6);
+        Tick(600);
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("120"));
+        QCOMPARE(form_->UpDown2->Position(), 120);
+    }
+
+    // The wrapping tick paints the panels at clock 0, never at a clock above 10.
+    void wrappingTickPaintsThePanelsAtClockZero()
+    {
+        Tick(199);
+        QVERIFY(form_->Pixels().pixel(39, 45) != Red);
+        Tick();
+        for (const QPoint point : {QPoint(38, 60), QPoint(39, 45), QPoint(40, 32), QPoint(41, 23), QPoint(42, 21)})
+            QCOMPARE(form_->Pixels().pixel(point), Red);
+    }
+
+    void activationResetsTheClockOnceOnly()
+    {
+        SimTime = 5;
+        Show();
+        QCOMPARE(SimTime, 0.0);
+        Tick(10);
+
+        // Minimising and restoring, or another window taking the focus and giving it back.
+        form_->showMinimized();
+        form_->showNormal();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // Ten ticks of 0.05 since the reset.
+        QVERIFY(SimTime > 0.49 && SimTime < 0.51);
+    }
+
+    void firstTickRunsTheResetWhenNoActivationCame()
+    {
+        SimTime = 7;
+        QVERIFY(!form_->Activated());
+        Tick();
+        QCOMPARE(SimTime, 0.05);
+    }
+
+    // A new frequency for wave 2 shows in panels 2 and 3 from the next tick; panel 1 stays.
+    void frequencyOfWave2ChangesOnlyItsPanelsAtTheNextTick()
+    {
+        form_->RunActivation();
+        SimTime = 3.95;
+        Tick();
+        const QImage before = form_->Pixels();
+        Click(form_->UpDown1->UpButton(), 3);
+        QCOMPARE(form_->Pixels(), before);
+
+        SimTime = 3.95;
+        Tick();
+        const QImage& after = form_->Pixels();
+        QCOMPARE(Panel(after, form_->Bevel1), Panel(before, form_->Bevel1));
+        QVERIFY(Panel(after, form_->Bevel2) != Panel(before, form_->Bevel2));
+        QVERIFY(Panel(after, form_->Bevel3) != Panel(before, form_->Bevel3));
+        int blue = 0;
+        const QImage panel2 = Panel(after, form_->Bevel2);
+        for (int y = 0; y < panel2.height(); ++y)
+            for (int x = 0; x < panel2.width(); ++x)
+                blue += panel2.pixel(x, y) == Blue;
+        QVERIFY(blue > 290);
+    }
+
+    void bevelsShowUntilTheFirstTick()
+    {
+        const QImage& pixels = form_->Pixels();
+        const QRgb face = ColorToRGB(clBtnFace);
+        QCOMPARE(pixels.pixel(8, 16), ColorToRGB(clBtnShadow));
+        QCOMPARE(pixels.pixel(336, 104), ColorToRGB(clBtnHighlight));
+        QCOMPARE(pixels.pixel(100, 60), face);
+        Tick();
+        QCOMPARE(pixels.pixel(100, 30), qRgb(255, 255, 255));
+    }
+};
+
+QTEST_MAIN(InterferenceWindowTest)
+#include "test_interferencewindow.moc"
