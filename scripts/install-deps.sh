@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the demos need: only those
+# that are missing, and quietly when none are. Works as root or through sudo.
+set -euo pipefail
+
+packages=(
+    cmake ninja-build g++               # build
+    qt6-base-dev qt6-translations-l10n  # Qt Widgets, Qt Test, Hungarian texts of Qt's widgets
+    fonts-liberation fonts-dejavu-core  # stand-ins for Arial and MS Sans Serif
+    xvfb xauth imagemagick              # a virtual display, and pictures of windows on it
+    libbenchmark-dev                    # the benchmarks in bench/
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo)
+fi
+echo "Installing missing packages: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the demos (release preset) and starts the one named, or every demo when none is.
+# With no display it runs each on a virtual display instead and saves a picture of its window.
+#   scripts/run.sh [Rividuzivozer|Vavedivurar]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+declare -A titles=([Rividuzivozer]="Rividuzivozer" [Vavedivurar]="Harmonikus oszcillátor")
+
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+
+demos=()
+for demo in Rividuzivozer Vavedivurar; do
+    [ -x "build/release/$demo/$demo" ] && demos+=("$demo")
+done
+if [ $# -gt 0 ]; then
+    if [ ! -x "build/release/$1/$1" ]; then
+        echo "No demo named '$1'; there are: ${demos[*]}" >&2
+        exit 2
+    fi
+    demos=("$1")
+fi
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    for demo in "${demos[@]}"; do
+        "build/release/$demo/$demo" &
+    done
+    wait
+else
+    echo "No display: running the demos on a virtual one and taking pictures of their windows."
+    for demo in "${demos[@]}"; do
+        picture="$PWD/build/release/$demo.png"
+        xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+            scripts/picture-of-window.sh "build/release/$demo/$demo" "${titles[$demo]}" "$picture"
+        echo "$picture"
+    done
+fi

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the release and the asan (AddressSanitizer + UndefinedBehaviorSanitizer) presets and
+# runs every test in both: window tests on the offscreen platform, end-to-end tests on Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+for preset in release asan; do
+    echo "== $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+    ctest --preset "$preset"
+done
