@@ -64,7 +64,7 @@ void TCanvas::LineTo(int x, int y)
     auto device = [ratio](QPoint p) { return QPoint(raster::ToDevice(p.x(), ratio), raster::ToDevice(p.y(), ratio)); };
     raster::Line(pixels_, device(penPos_), device(to), std::max(raster::ToDevice(width, ratio), 1),
                  raster::ToDevice(offset, ratio), ColorToRGB(Pen.Color));
-    drawn_ |= QRect(penPos_, to).normalized().adjusted(-offset, -offset, width - offset, width - offset);
+    drawn_ |= raster::Spanning(penPos_, to).adjusted(-offset, -offset, width - offset, width - offset);
     penPos_ = to;
 }
 

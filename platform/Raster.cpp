@@ -26,18 +26,31 @@ void FillRect(QImage& image, const QRect& rect, QRgb color)
 
 void Line(QImage& image, QPoint from, QPoint to, int penSize, int penOffset, QRgb color)
 {
+    // A horizontal or vertical line sweeps a rectangle: frames and axes are drawn as fills.
+    if (from.x() == to.x() || from.y() == to.y()) {
+        const QRect swept = Spanning(from, to);
+        FillRect(image, swept.adjusted(-penOffset, -penOffset, penSize - 1 - penOffset, penSize - 1 - penOffset), color);
+        return;
+    }
+
+    const QRect reach = Spanning(from, to).adjusted(-penOffset, -penOffset, penSize - penOffset, penSize - penOffset);
+    const bool inside = image.rect().contains(reach);
     const int imageWidth = image.width();
     const int imageHeight = image.height();
-    if (imageWidth == 0 || imageHeight == 0)
-        return;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
 
     auto stamp = [&](int x, int y) {
-        const int left = std::max(x - penOffset, 0);
-        const int right = std::min(x - penOffset + penSize, imageWidth);
-        const int top = std::max(y - penOffset, 0);
-        const int bottom = std::min(y - penOffset + penSize, imageHeight);
+        int left = x - penOffset;
+        int right = left + penSize;
+        int top = y - penOffset;
+        int bottom = top + penSize;
+        if (!inside) {
+            left = std::max(left, 0);
+            right = std::min(right, imageWidth);
+            top = std::max(top, 0);
+            bottom = std::min(bottom, imageHeight);
+        }
         for (int row = top; row < bottom; ++row) {
             auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
             for (int column = left; column < right; ++column)
@@ -85,9 +98,10 @@ void Blit(QImage& image, QPoint topLeft, const QImage& sprite, const QRect& clip
     }
 }
 
-int ToDevice(int logical, qreal ratio)
+QRect Spanning(QPoint a, QPoint b)
 {
-    return static_cast<int>(std::floor(logical * ratio));
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 QRect ToDevice(const QRect& logical, qreal ratio)

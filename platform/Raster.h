@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cmath>
+
 namespace raster {
 
 // Fills the part of rect that lies inside the image.
@@ -20,8 +22,15 @@ void Line(QImage& image, QPoint from, QPoint to, int penSize, int penOffset, QRg
 // at topLeft, only inside clip.
 void Blit(QImage& image, QPoint topLeft, const QImage& sprite, const QRect& clip);
 
+// The smallest rectangle holding both points. (QRect::normalized() would move the edges of a
+// rectangle given corner to corner by one pixel.)
+QRect Spanning(QPoint a, QPoint b);
+
 // Logical to device pixels: whole logical pixels stay whole device pixels.
-int ToDevice(int logical, qreal ratio);
+inline int ToDevice(int logical, qreal ratio)
+{
+    return ratio == 1 ? logical : static_cast<int>(std::floor(logical * ratio));
+}
 QRect ToDevice(const QRect& logical, qreal ratio);
 
 } // namespace raster
