@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -343,6 +344,45 @@ private slots:
             for (int x = 0; x < panel2.width(); ++x)
                 blue += panel2.pixel(x, y) == Blue;
         QVERIFY(blue > 290);
+    }
+
+    // Clicks, keys and ticks in random order: the boxes always hold whole numbers in range on
+    // the spin grid or drawn at random, and the clock never stands above 10.
+    void eventStormKeepsTheBoxesValid()
+    {
+        Show();
+        QRandomGenerator random(20261215);
+        form_->PhaseRandom = [&random] { return random.generateDouble(); };
+        const QList<QToolButton*> arrows{form_->UpDown1->UpButton(), form_->UpDown1->DownButton(),
+                                         form_->UpDown2->UpButton(), form_->UpDown2->DownButton()};
+        for (int event = 0; event < 4000; ++event) {
+            switch (random.bounded(8)) {
+            case 0:
+                QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+                break;
+            case 1:
+                QTest::mouseClick(arrows[random.bounded(arrows.size())], Qt::LeftButton);
+                break;
+            case 2:
+                QTest::keyClick(random.bounded(2) ? form_->Edit1 : form_->Edit2, random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
+                break;
+            case 3:
+                QTest::keyClick(form_->Edit2, Qt::Key_5);
+                break;
+            default:
+                Tick(random.bounded(1, 8));
+                break;
+            }
+            const int f2 = form_->Edit1->text().toInt();
+            bool phaseIsNumber = false;
+            const int p2 = form_->Edit2->text().toInt(&phaseIsNumber);
+            QVERIFY(phaseIsNumber);
+            QVERIFY(f2 >= 200 && f2 <= 500 && f2 % 10 == 0);
+            QVERIFY(p2 >= -180 && p2 <= 180);
+            QCOMPARE(form_->UpDown2->Position(), p2);
+            QCOMPARE(form_->Edit3->text(), QStringLiteral("300"));
+            QVERIFY(SimTime <= 10);
+        }
     }
 
     void bevelsShowUntilTheFirstTick()
