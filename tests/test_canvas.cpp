@@ -62,8 +62,8 @@ private slots:
         canvas.MoveTo(from.x(), from.y());
         canvas.LineTo(to.x(), to.y());
 
-        QList<QPoint> inked = InkedPixels(image);
-        std::sort(inked.begin(), inked.end(), [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+        // InkedPixels lists row by row.
+        const QList<QPoint> inked = InkedPixels(image);
         std::sort(pixels.begin(), pixels.end(), [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
         QCOMPARE(inked, pixels);
         for (const QPoint& p : inked)
