@@ -42,6 +42,8 @@ void TForm::SetDesignBounds(int left, int top, int outerWidth, int outerHeight)
 void TForm::SetColor(TColor color)
 {
     color_ = color;
+    // The canvas brush starts in the window's colour, so text cells blend into the window.
+    Canvas.Brush.Color = color;
     Invalidate(rect());
 }
 

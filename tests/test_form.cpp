@@ -144,6 +144,15 @@ private slots:
         QCOMPARE(form->events.size(), 3);
     }
 
+    // Text drawn before any brush is set fills its cells with the window's colour.
+    void canvasBrushStartsInTheWindowColour()
+    {
+        auto form = CreateFormObject<ProbeForm>();
+        form->SetColor(clBtnFace);
+        QCOMPARE(form->Canvas.Brush.Color, clBtnFace);
+        QCOMPARE(form->Canvas.Brush.Style, bsSolid);
+    }
+
     void timerRunsOnItsOwnWhileEnabled()
     {
         auto form = CreateFormObject<ProbeForm>();
