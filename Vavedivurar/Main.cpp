@@ -1,0 +1,67 @@
+#include "Main.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1()
+    : Timer1(*this, 10, [this] { Timer1Timer(); })
+    , Shape1(*this, 128, 24, 8, 8, clRed)
+    , Shape2(*this, 129, 32, 7, 7, clBlue)
+{
+    setWindowTitle(QStringLiteral("Harmonikus oszcillátor"));
+    SetDesignBounds(200, 150, 283, 283);
+    SetColor(clWhite);
+    SetFont({QStringLiteral("MS Sans Serif"), 8, 0, clBlack});
+
+    OnCreate = [this] { FormCreate(); };
+}
+
+void TForm1::FormCreate()
+{
+    StartMotion();
+}
+
+void TForm1::Timer1Timer()
+{
+    TickClock();
+    DrawScene();
+}
+
+void TForm1::DrawScene()
+{
+    const int cx = Width() / 2;
+    const int cy = Height() / 2;
+
+    Canvas.Font.Size = 12;
+    Canvas.Font.Style = fsBold | fsItalic;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = clRed;
+
+    // Configuration space: the line the red dot rides on.
+    Canvas.MoveTo(cx - 100, 27);
+    Canvas.LineTo(cx + 100, 27);
+    Canvas.Font.Color = clRed;
+    Canvas.TextOut(cx + 105, 18, QStringLiteral("x"));
+    Canvas.TextOut(5, 2, QStringLiteral("Konfigurációs tér (egy dimenzió)"));
+
+    // Phase space: position across, momentum downward from the origin (cx, cy).
+    Canvas.Pen.Color = clBlack;
+    Canvas.MoveTo(10, cy);
+    Canvas.LineTo(Width() - 20, cy);
+    Canvas.MoveTo(cx, 45);
+    Canvas.LineTo(cx, Height() - 40);
+    Canvas.Font.Color = clBlack;
+    Canvas.TextOut(cx + 5, 50, QStringLiteral("p"));
+    Canvas.TextOut(Width() - 30, cy + 2, QStringLiteral("x"));
+    Canvas.TextOut(20, 50, QStringLiteral("Fázistér"));
+
+    const Offsets offsets = ComputeOffsets();
+    Shape1.SetLeft(ConfigurationDotEdge(cx, offsets.s0));
+    // The trail point is kept relative to the origin, so after a resize the trail goes on
+    // round the new centre without a stroke from the old one.
+    Canvas.MoveTo(cx + TrailX, cy + TrailY);
+    AdvanceTrail(offsets);
+    Shape2.SetLeft(PhaseDotEdge(cx, offsets.s0));
+    Shape2.SetTop(PhaseDotEdge(cy, offsets.c0));
+    Canvas.Pen.Width = 1;
+    Canvas.LineTo(cx + TrailX, cy + TrailY);
+}

@@ -1,0 +1,24 @@
+// The oscillator window: a red dot swinging along a line (configuration space) and a blue dot
+// going round an ellipse with a black trail behind it (phase space), redrawn every 10 ms.
+#pragma once
+
+#include "Controls.h"
+#include "Form.h"
+#include "Oscillator.h"
+#include "Timer.h"
+
+class TForm1 : public TForm {
+public:
+    TForm1();
+
+    TTimer Timer1;
+    TShape Shape1;
+    TShape Shape2;
+
+    void FormCreate();
+    void Timer1Timer();
+    // Draws the whole scene round the centre of the window's current outer size.
+    void DrawScene();
+};
+
+extern TForm1* Form1;
