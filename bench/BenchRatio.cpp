@@ -14,17 +14,18 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                realTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if ((run.run_type == Run::RT_Iteration || run.aggregate_name == "mean") && run.iterations > 0)
+                secondsPerIteration[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> realTimes;
+    std::map<std::string, double> secondsPerIteration;
 };
 
 } // namespace
 
-int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchRatio>& ratios)
+int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchRatio>& ratios,
+                            const std::vector<BenchShare>& shares)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -32,13 +33,20 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchRatio>
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto& measured = reporter.secondsPerIteration;
     for (const BenchRatio& ratio : ratios) {
-        const auto numerator = reporter.realTimes.find(ratio.numerator);
-        const auto denominator = reporter.realTimes.find(ratio.denominator);
-        if (numerator == reporter.realTimes.end() || denominator == reporter.realTimes.end())
-            continue;
-        std::printf("ratio %s / %s = %.2f\n", ratio.numerator.c_str(), ratio.denominator.c_str(),
-                    numerator->second / denominator->second);
+        const auto numerator = measured.find(ratio.numerator);
+        const auto denominator = measured.find(ratio.denominator);
+        if (numerator != measured.end() && denominator != measured.end())
+            std::printf("ratio %s / %s = %.2f\n", ratio.numerator.c_str(), ratio.denominator.c_str(),
+                        numerator->second / denominator->second);
+    }
+    for (const BenchShare& share : shares) {
+        const auto found = measured.find(share.benchmark);
+        if (found != measured.end())
+            std::printf("share %s / %s = %.3f %%\n", share.benchmark.c_str(), share.periodName.c_str(),
+                        100 * found->second / share.periodSeconds);
     }
     benchmark::Shutdown();
     return 0;

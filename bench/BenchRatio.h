@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 struct BenchRatio {
@@ -11,6 +10,15 @@ struct BenchRatio {
     std::string denominator;
 };
 
-// Runs the registered benchmarks, then prints numerator / denominator of the mean real times
-// for each pair. Sets up an offscreen Qt application first, for benchmarks that need a window.
-int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchRatio>& ratios);
+// A benchmark's time as a share of the period it must fit in, such as a timer's tick.
+struct BenchShare {
+    std::string benchmark;
+    double periodSeconds;
+    std::string periodName;
+};
+
+// Runs the registered benchmarks, then prints numerator / denominator of the real time per
+// iteration for each pair, and each share. Sets up an offscreen Qt application first, for
+// benchmarks that need a window.
+int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchRatio>& ratios,
+                            const std::vector<BenchShare>& shares = {});

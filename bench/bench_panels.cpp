@@ -89,5 +89,6 @@ BENCHMARK(BM_QPainterPanels);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksWithRatios(argc, argv, {{"BM_DrawPanels", "BM_PanelsFloor"}, {"BM_QPainterPanels", "BM_PanelsFloor"}});
+    return RunBenchmarksWithRatios(argc, argv, {{"BM_DrawPanels", "BM_PanelsFloor"}, {"BM_QPainterPanels", "BM_PanelsFloor"}},
+                                   {{"BM_DrawPanels", 0.050, "50 ms tick"}});
 }
