@@ -346,7 +346,7 @@ private slots:
         QVERIFY(blue > 290);
     }
 
-    // Clicks, keys and ticks in random order: the boxes always hold whole numbers in range on
+    // Clicks, keys, resizes and ticks in random order: the boxes always hold whole numbers in range on
     // the spin grid or drawn at random, and the clock never stands above 10.
     void eventStormKeepsTheBoxesValid()
     {
@@ -369,6 +369,9 @@ private slots:
             case 3:
                 QTest::keyClick(form_->Edit2, Qt::Key_5);
                 break;
+            case 4:
+                form_->resize(random.bounded(1, 600), random.bounded(1, 600));
+                break;
             default:
                 Tick(random.bounded(1, 8));
                 break;
@@ -382,6 +385,7 @@ private slots:
             QCOMPARE(form_->UpDown2->Position(), p2);
             QCOMPARE(form_->Edit3->text(), QStringLiteral("300"));
             QVERIFY(SimTime <= 10);
+            QCOMPARE(form_->Pixels().size(), form_->size());
         }
     }
 

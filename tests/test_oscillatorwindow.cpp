@@ -4,6 +4,7 @@
 #include "Main.h"
 
 #include <QColor>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -37,6 +38,7 @@ private slots:
     void captionFont();
     void repaintedAreasComeBackAndTrailGoesOn();
     void resizeMovesTheCentre();
+    void longRunThroughRandomResizes();
 
 private:
     QColor At(int x, int y) const { return QColor(form->Pixels().pixel(x, y)); }
@@ -255,6 +257,29 @@ void TestOscillatorWindow::resizeMovesTheCentre()
     QCOMPARE(At(141, 45), Black);
     QCOMPARE(At(263, 141), Black);
     QVERIFY(HasColorIn(QRect(246, 18, 12, 16), Red));
+}
+
+// Many turns of the ellipse while the window is resized at random, down to sizes where the
+// scene lies mostly outside it: the dots always stand where the clock puts them round the
+// current centre, and the pixels always cover the window.
+void TestOscillatorWindow::longRunThroughRandomResizes()
+{
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QRandomGenerator random(20261215);
+    for (int tick = 1; tick <= 60000; ++tick) {
+        if (tick % 500 == 0)
+            form->resize(random.bounded(1, 600), random.bounded(1, 600));
+        form->Timer1.Fire();
+        const int cx = form->Width() / 2;
+        const int cy = form->Height() / 2;
+        const Offsets offsets = ComputeOffsets();
+        QCOMPARE(form->Shape1.Left(), Trunc(cx + offsets.s0 - 3));
+        QCOMPARE(form->Shape2.Left(), Trunc(offsets.s0) + cx - 3);
+        QCOMPARE(form->Shape2.Top(), Trunc(offsets.c0) + cy - 3);
+        QCOMPARE(form->Pixels().size(), form->size());
+    }
+    QVERIFY(SimTime > 599.99 && SimTime < 600.01);
 }
 
 QTEST_MAIN(TestOscillatorWindow)
