@@ -12,10 +12,7 @@ TApplication::TApplication(int& argc, char** argv)
 {
 }
 
-TApplication::~TApplication()
-{
-    forms_.clear();
-}
+TApplication::~TApplication() = default;
 
 void TApplication::Initialize()
 {

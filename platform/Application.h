@@ -43,5 +43,6 @@ public:
 
 private:
     QApplication app_;
+    // Declared after the toolkit, so the forms go before it.
     std::vector<std::unique_ptr<TForm>> forms_;
 };

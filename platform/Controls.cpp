@@ -66,9 +66,9 @@ void TShape::Paint(QImage& pixels, const QRect& clip) const
 const QImage& TShape::Sprite(qreal ratio) const
 {
     // The circle is drawn once and copied wherever the shape is repainted.
-    const int diameter = std::min(Width(), Height());
     if (!sprite_.isNull() && sprite_.devicePixelRatio() == ratio)
         return sprite_;
+    const int diameter = std::min(Width(), Height());
     sprite_ = QImage(QSize(Width(), Height()) * ratio, QImage::Format_ARGB32_Premultiplied);
     sprite_.setDevicePixelRatio(ratio);
     sprite_.fill(Qt::transparent);

@@ -7,7 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
+#include <utility>
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -17,8 +17,6 @@ TForm::TForm(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     FitPixelsToClient();
 }
-
-TForm::~TForm() = default;
 
 int TForm::Width() const
 {

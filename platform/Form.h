@@ -25,7 +25,6 @@ private:
 
 public:
     explicit TForm(QWidget* parent = nullptr);
-    ~TForm() override;
 
     TCanvas Canvas;
 
