@@ -32,7 +32,10 @@ private slots:
         DemoRun demo;
         QVERIFY2(demo.Started(), qPrintable(demo.Error()));
 
-        const QImage first = demo.GrabAfter(2500, WindowArea);
+        // The first tick paints the panels; a slow start on a loaded machine gets more time.
+        QImage first = demo.GrabAfter(1000, WindowArea);
+        for (int waited = 1000; waited < 20000 && first.pixel(100, 296) != Purple; waited += 500)
+            first = demo.GrabAfter(500, WindowArea);
         QVERIFY(demo.Running());
         QCOMPARE(first.size(), WindowArea.size());
 

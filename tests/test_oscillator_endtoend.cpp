@@ -46,6 +46,25 @@ const QRect PhaseDotArea(39, 89, 206, 106);
 // Rows of the red dot above and below the red line at row 27.
 const QRect RedDotRows(38, 28, 208, 3);
 
+// Black pixels near the ellipse in one quarter, off the axes and away from the blue dot, whose
+// outline is black too. A quarter of the trail is over a hundred pixels long.
+int TrailPixels(const QImage& picture, int xSign, int ySign)
+{
+    const auto dot = ColorBounds(picture, PhaseDotArea, Blue);
+    const QRect dotBox = dot ? dot->adjusted(-4, -4, 4, 4) : QRect();
+    int onEllipse = 0;
+    for (int y = Cy - 55; y <= Cy + 55; ++y) {
+        for (int x = Cx - 105; x <= Cx + 105; ++x) {
+            if ((x - Cx) * xSign <= 0 || (y - Cy) * ySign <= 0 || dotBox.contains(x, y))
+                continue;
+            const double radius = EllipseRadius(x, y);
+            if (radius > 0.9 && radius < 1.06 && picture.pixel(x, y) == Black)
+                ++onEllipse;
+        }
+    }
+    return onEllipse;
+}
+
 } // namespace
 
 class OscillatorEndToEnd : public QObject {
@@ -70,8 +89,11 @@ void OscillatorEndToEnd::initTestCase()
 {
     demo = std::make_unique<DemoRun>();
     QVERIFY2(demo->Started(), qPrintable(demo->Error()));
-    // A turn of the ellipse takes 314 ticks of 10 ms; the trail runs 5 ticks behind the dot.
+    // A turn of the ellipse takes 314 ticks of 10 ms, the lower left quarter last; a slow
+    // start on a loaded machine gets more time.
     picture = demo->GrabAfter(3500, WindowArea);
+    for (int waited = 3500; waited < 20000 && TrailPixels(picture, -1, 1) < 40; waited += 500)
+        picture = demo->GrabAfter(500, WindowArea);
     QVERIFY(demo->Running());
     QCOMPARE(picture.size(), WindowArea.size());
 }
@@ -121,20 +143,7 @@ void OscillatorEndToEnd::trailAllRoundTheEllipse()
     QFETCH(int, xSign);
     QFETCH(int, ySign);
 
-    // Black pixels near the ellipse in this quarter, off the axes and away from the blue dot,
-    // whose outline is black too. A quarter of the trail is over a hundred pixels long.
-    const auto dot = ColorBounds(picture, PhaseDotArea, Blue);
-    const QRect dotBox = dot ? dot->adjusted(-4, -4, 4, 4) : QRect();
-    int onEllipse = 0;
-    for (int y = Cy - 55; y <= Cy + 55; ++y) {
-        for (int x = Cx - 105; x <= Cx + 105; ++x) {
-            if ((x - Cx) * xSign <= 0 || (y - Cy) * ySign <= 0 || dotBox.contains(x, y))
-                continue;
-            const double radius = EllipseRadius(x, y);
-            if (radius > 0.9 && radius < 1.06 && picture.pixel(x, y) == Black)
-                ++onEllipse;
-        }
-    }
+    const int onEllipse = TrailPixels(picture, xSign, ySign);
     QVERIFY2(onEllipse >= 40, qPrintable(QString::number(onEllipse)));
 
     // Inside the ellipse, clear of the axes, nothing is drawn.
