@@ -1,0 +1,72 @@
+#include "RecordedPictures.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The pixels alone, row by row, without the padding at the end of a row.
+QString PictureHash(const QImage& picture)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QByteArray size = QByteArray::number(picture.width()) + 'x' + QByteArray::number(picture.height());
+    hash.addData(size);
+    const qsizetype rowBytes = qsizetype(picture.width()) * picture.depth() / 8;
+    for (int y = 0; y < picture.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(picture.constScanLine(y)), rowBytes));
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+} // namespace
+
+RecordedPictures::RecordedPictures(const QString& name)
+    : path_(QStringLiteral(RECORDED_PICTURES_DIR "/%1.txt").arg(name))
+    , recording_(qEnvironmentVariableIntValue("RECORD_PICTURES") == 1)
+{
+    if (recording_)
+        return;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        failure_ = QStringLiteral("no recording at %1").arg(path_);
+        return;
+    }
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            expected_.append(QString::fromLatin1(line.trimmed()));
+}
+
+bool RecordedPictures::Add(const QImage& picture)
+{
+    if (!failure_.isEmpty())
+        return false;
+    const int tick = static_cast<int>(actual_.size()) + 1;
+    actual_.append(PictureHash(picture));
+    if (recording_ || actual_.size() > expected_.size() || actual_.last() == expected_.at(tick - 1))
+        return true;
+    const QString saved = QDir::temp().filePath(QStringLiteral("picture-tick-%1.png").arg(tick));
+    picture.save(saved);
+    failure_ = QStringLiteral("the picture after tick %1 differs from its recording (saved as %2)").arg(tick).arg(saved);
+    return false;
+}
+
+bool RecordedPictures::Finish()
+{
+    if (!failure_.isEmpty())
+        return false;
+    if (recording_) {
+        QFile file(path_);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+            failure_ = QStringLiteral("cannot write %1").arg(path_);
+            return false;
+        }
+        file.write("# One hash a tick of the retained picture; written by the test with RECORD_PICTURES=1.\n");
+        file.write(actual_.join('\n').toLatin1() + '\n');
+        return true;
+    }
+    if (actual_.size() != expected_.size()) {
+        failure_ = QStringLiteral("%1 pictures taken, %2 recorded").arg(actual_.size()).arg(expected_.size());
+        return false;
+    }
+    return true;
+}
