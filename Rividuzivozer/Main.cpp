@@ -1,31 +1,33 @@
-#include "Main.h"
+#include "Rividuzivozer/Main.h"
 
-#include "Conversions.h"
-#include "PanelPlotter.h"
-#include "UpDown.h"
+#include "platform/Conversions.h"
+#include "platform/UpDown.h"
+#include "Rividuzivozer/PanelPlotter.h"
+#include "Rividuzivozer/WindowDesign.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
-TForm1* Form1 = nullptr;
+namespace Rividuzivozer {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, const QRect& bounds)
+// A control of the window at its place, with the name it can be found by.
+template <class Control>
+Control* Placed(Control* control, const char* name, const QRect& bounds)
 {
-    auto* label = new QLabel(caption, parent);
-    label->setGeometry(bounds);
-    return label;
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(bounds);
+    return control;
 }
 
 // The boxes only show numbers: the spin buttons and the clock write them, the user cannot.
-QLineEdit* MakeReadOnlyEdit(QWidget* parent, const QString& text, const QRect& bounds)
+QLineEdit* MakeReadOnlyEdit(QWidget* parent, const QString& text)
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setReadOnly(true);
     edit->setAcceptDrops(false);
-    edit->setGeometry(bounds);
     return edit;
 }
 
@@ -35,25 +37,24 @@ TForm1::TForm1()
     : Bevel1(*this, 8, 16, 329, 89)
     , Bevel2(*this, 8, 112, 329, 89)
     , Bevel3(*this, 8, 208, 329, 177)
-    , Timer1(*this, 50, [this] { Timer1Timer(); })
-    , Edit1(MakeReadOnlyEdit(this, QStringLiteral("300"), {360, 120, 57, 26}))
-    , Edit2(MakeReadOnlyEdit(this, QStringLiteral("180"), {360, 168, 57, 26}))
-    , Label1(MakeLabel(this, QStringLiteral("Frekvencia"), {360, 104, 77, 18}))
-    , Label2(MakeLabel(this, QStringLiteral("Fázis"), {360, 152, 38, 18}))
-    , Label3(MakeLabel(this, QStringLiteral("Frekvencia"), {352, 16, 77, 18}))
-    , Edit3(MakeReadOnlyEdit(this, QStringLiteral("300"), {352, 32, 57, 26}))
-    , UpDown1(new TUpDown(this, Edit1, 200, 500, 10, 300))
-    , UpDown2(new TUpDown(this, Edit2, -180, 180, 10, 180))
-    , CheckBox1(new QCheckBox(QStringLiteral("Véletlen"), this))
+    , Timer1(*this, TimerInterval, [this] { Timer1Timer(); })
+    , Edit1(Placed(MakeReadOnlyEdit(this, QStringLiteral("300")), "Edit1", {360, 120, 57, 26}))
+    , Edit2(Placed(MakeReadOnlyEdit(this, QStringLiteral("180")), "Edit2", {360, 168, 57, 26}))
+    , Label1(Placed(new QLabel(QStringLiteral("Frekvencia"), this), "Label1", {360, 104, 77, 18}))
+    , Label2(Placed(new QLabel(QStringLiteral("Fázis"), this), "Label2", {360, 152, 38, 18}))
+    , Label3(Placed(new QLabel(QStringLiteral("Frekvencia"), this), "Label3", {352, 16, 77, 18}))
+    , Edit3(Placed(MakeReadOnlyEdit(this, QStringLiteral("300")), "Edit3", {352, 32, 57, 26}))
+    , UpDown1(Placed(new TUpDown(this, Edit1, 200, 500, 10, 300), "UpDown1", {417, 120, 15, 21}))
+    , UpDown2(Placed(new TUpDown(this, Edit2, -180, 180, 10, 180), "UpDown2", {417, 168, 15, 21}))
+    , CheckBox1(Placed(new QCheckBox(QStringLiteral("Véletlen"), this), "CheckBox1", {360, 200, 81, 17}))
 {
     setWindowTitle(QStringLiteral("Rividuzivozer"));
-    SetDesignBounds(229, 147, 451, 418);
+    SetDesignPlace(DesignPlace);
     SetColor(clBtnFace);
     SetFont({QStringLiteral("Arial"), 12, 0, clBlack});
-
-    UpDown1->setGeometry(417, 120, 15, 21);
-    UpDown2->setGeometry(417, 168, 15, 21);
-    CheckBox1->setGeometry(360, 200, 81, 17);
+    Bevel1.SetName(QStringLiteral("Bevel1"));
+    Bevel2.SetName(QStringLiteral("Bevel2"));
+    Bevel3.SetName(QStringLiteral("Bevel3"));
 
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
@@ -67,12 +68,12 @@ TForm1::TForm1()
 
 void TForm1::FormActivate()
 {
-    ResetClock();
+    Model.ResetClock();
 }
 
 void TForm1::Timer1Timer()
 {
-    if (const auto phase = AdvanceClock(CheckBox1->isChecked(), PhaseRandom)) {
+    if (const auto phase = Model.AdvanceClock(CheckBox1->isChecked(), PhaseRandom)) {
         UpDown2->SetPosition(*phase);
         Edit2->setText(IntToStr(*phase));
     }
@@ -81,7 +82,8 @@ void TForm1::Timer1Timer()
 
 void TForm1::DrawPanel(const TBevel& panel, int Curve)
 {
-    ::DrawPanel(Canvas, {panel.Left(), panel.Top(), panel.Width(), panel.Height()}, Curve, ReadParameters());
+    Rividuzivozer::DrawPanel(Canvas, {panel.Left(), panel.Top(), panel.Width(), panel.Height()}, Curve, Model,
+                             ReadParameters());
 }
 
 void TForm1::DrawPanels()
@@ -95,3 +97,5 @@ WaveParameters TForm1::ReadParameters() const
 {
     return {StrToInt(Edit3->text()), StrToInt(Edit1->text()), StrToInt(Edit2->text())};
 }
+
+} // namespace Rividuzivozer

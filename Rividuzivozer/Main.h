@@ -2,16 +2,18 @@
 // frequency of wave 1, and spin buttons for the frequency and phase of wave 2.
 #pragma once
 
-#include "Controls.h"
-#include "Form.h"
-#include "RunTime.h"
-#include "Timer.h"
-#include "WaveModel.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "Rividuzivozer/WaveModel.h"
+#include "runtime/RunTime.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class TUpDown;
+
+namespace Rividuzivozer {
 
 class TForm1 : public TForm {
 public:
@@ -31,6 +33,8 @@ public:
     TUpDown* UpDown2;
     QCheckBox* CheckBox1;
 
+    // The clock and the wave packets it drives.
+    WaveModel Model;
     // Where a new random phase is drawn from on a wrap of the clock.
     RandomSource PhaseRandom = Random;
 
@@ -44,4 +48,4 @@ private:
     WaveParameters ReadParameters() const;
 };
 
-extern TForm1* Form1;
+} // namespace Rividuzivozer

@@ -1,6 +1,8 @@
-#include "PanelPlotter.h"
+#include "Rividuzivozer/PanelPlotter.h"
 
-#include "Canvas.h"
+#include "platform/Canvas.h"
+
+namespace Rividuzivozer {
 
 namespace {
 
@@ -18,14 +20,15 @@ TColor CurveColor(int curve)
 
 } // namespace
 
-void DrawPanel(TCanvas& canvas, const PanelBounds& panel, int Curve, const WaveParameters& parameters)
+void DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel& model,
+               const WaveParameters& parameters)
 {
     const int left = panel.Left;
     const int top = panel.Top;
     const int right = panel.Left + panel.Width;
     const int bottom = panel.Top + panel.Height;
-    const int x0 = left + 30;
-    const int mid = top + panel.Height / 2;
+    const int x0 = AxisColumn(panel);
+    const int mid = AxisRow(panel);
 
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = 2;
@@ -42,14 +45,16 @@ void DrawPanel(TCanvas& canvas, const PanelBounds& panel, int Curve, const WaveP
     canvas.MoveTo(x0, bottom - 10);
     canvas.LineTo(x0, top + 10);
     canvas.MoveTo(left + 25, mid);
-    canvas.LineTo(right - 10, mid);
+    canvas.LineTo(AxesRightEnd(panel), mid);
 
     if (Curve < 1 || Curve > 3)
         return;
     canvas.MoveTo(x0, mid);
     canvas.Pen.Color = CurveColor(Curve);
-    for (int i = 0; i <= panel.Width - 40; ++i) {
-        const int y = Trunc(CurveValue(Curve, i, parameters));
+    for (int i = 0; i < ColumnCount(panel); ++i) {
+        const int y = Trunc(model.CurveValue(Curve, i, parameters));
         canvas.LineTo(x0 + i, mid - y);
     }
 }
+
+} // namespace Rividuzivozer

@@ -1,10 +1,7 @@
-#include "Application.h"
-#include "Main.h"
+#include "platform/Application.h"
+#include "Rividuzivozer/Main.h"
 
 int main(int argc, char* argv[])
 {
-    TApplication Application(argc, argv);
-    Application.Initialize();
-    Application.CreateForm(Form1);
-    return Application.Run();
+    return RunProgram<Rividuzivozer::TForm1>(argc, argv);
 }

@@ -1,9 +1,9 @@
-#include "WaveModel.h"
+#include "Rividuzivozer/WaveModel.h"
 
 #include <cmath>
 #include <numbers>
 
-double SimTime = 0;
+namespace Rividuzivozer {
 
 namespace {
 
@@ -14,33 +14,33 @@ constexpr double EnvelopeDivisor = 2000;
 constexpr double ClockStep = 0.05;
 constexpr double WrapLimit = 10;
 
-double Envelope(double x)
+} // namespace
+
+double WaveModel::Envelope(double x) const
 {
     const double d = x - EnvelopeSpeed * SimTime;
     return std::exp(-(d * d) / EnvelopeDivisor);
 }
 
 // Adding a zero phase leaves the carrier's argument unchanged, so wave 1 shares this.
-double Carrier(double x, int frequency, double phase)
+double WaveModel::Carrier(double x, int frequency, double phase) const
 {
     const double k = frequency / 100.0;
     return Amplitude * std::sin(WaveNumber * x - 5 * k * SimTime + phase);
 }
 
-} // namespace
-
-double Wave1(double x, const WaveParameters& parameters)
+double WaveModel::Wave1(double x, const WaveParameters& parameters) const
 {
     return Envelope(x) * Carrier(x, parameters.f1, 0.0);
 }
 
-double Wave2(double x, const WaveParameters& parameters)
+double WaveModel::Wave2(double x, const WaveParameters& parameters) const
 {
     const double ph = (parameters.p2 * std::numbers::pi) / 180;
     return Envelope(x) * Carrier(x, parameters.f2, ph);
 }
 
-double CurveValue(int curve, double x, const WaveParameters& parameters)
+double WaveModel::CurveValue(int curve, double x, const WaveParameters& parameters) const
 {
     switch (curve) {
     case 1:
@@ -52,13 +52,13 @@ double CurveValue(int curve, double x, const WaveParameters& parameters)
     }
 }
 
-void ResetClock()
+void WaveModel::ResetClock()
 {
     SimTime = 0;
     Randomize();
 }
 
-std::optional<int> AdvanceClock(bool randomPhase, const RandomSource& random)
+std::optional<int> WaveModel::AdvanceClock(bool randomPhase, const RandomSource& random)
 {
     SimTime = SimTime + ClockStep;
     if (SimTime > WrapLimit) {
@@ -73,3 +73,5 @@ int RandomPhase(double r)
 {
     return Trunc(r * 360 - 180);
 }
+
+} // namespace Rividuzivozer

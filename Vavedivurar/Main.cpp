@@ -1,14 +1,18 @@
-#include "Main.h"
+#include "Vavedivurar/Main.h"
 
-TForm1* Form1 = nullptr;
+#include "Vavedivurar/WindowDesign.h"
+
+namespace Vavedivurar {
 
 TForm1::TForm1()
-    : Timer1(*this, 10, [this] { Timer1Timer(); })
+    : Timer1(*this, TimerInterval, [this] { Timer1Timer(); })
     , Shape1(*this, 128, 24, 8, 8, clRed)
     , Shape2(*this, 129, 32, 7, 7, clBlue)
 {
     setWindowTitle(QStringLiteral("Harmonikus oszcillátor"));
-    SetDesignBounds(200, 150, 283, 283);
+    SetDesignPlace(DesignPlace);
+    Shape1.SetName(QStringLiteral("Shape1"));
+    Shape2.SetName(QStringLiteral("Shape2"));
     SetColor(clWhite);
     SetFont({QStringLiteral("MS Sans Serif"), 8, 0, clBlack});
 
@@ -17,12 +21,12 @@ TForm1::TForm1()
 
 void TForm1::FormCreate()
 {
-    StartMotion();
+    Model.StartMotion();
 }
 
 void TForm1::Timer1Timer()
 {
-    TickClock();
+    Model.TickClock();
     DrawScene();
 }
 
@@ -54,14 +58,16 @@ void TForm1::DrawScene()
     Canvas.TextOut(Width() - 30, cy + 2, QStringLiteral("x"));
     Canvas.TextOut(20, 50, QStringLiteral("Fázistér"));
 
-    const Offsets offsets = ComputeOffsets();
+    const Offsets offsets = Model.ComputeOffsets();
     Shape1.SetLeft(ConfigurationDotEdge(cx, offsets.s0));
     // The trail point is kept relative to the origin, so after a resize the trail goes on
     // round the new centre without a stroke from the old one.
-    Canvas.MoveTo(cx + TrailX, cy + TrailY);
-    AdvanceTrail(offsets);
+    Canvas.MoveTo(cx + Model.TrailX, cy + Model.TrailY);
+    Model.AdvanceTrail(offsets);
     Shape2.SetLeft(PhaseDotEdge(cx, offsets.s0));
     Shape2.SetTop(PhaseDotEdge(cy, offsets.c0));
     Canvas.Pen.Width = 1;
-    Canvas.LineTo(cx + TrailX, cy + TrailY);
+    Canvas.LineTo(cx + Model.TrailX, cy + Model.TrailY);
 }
+
+} // namespace Vavedivurar

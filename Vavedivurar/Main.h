@@ -2,10 +2,12 @@
 // going round an ellipse with a black trail behind it (phase space), redrawn every 10 ms.
 #pragma once
 
-#include "Controls.h"
-#include "Form.h"
-#include "Oscillator.h"
-#include "Timer.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
+#include "Vavedivurar/Oscillator.h"
+
+namespace Vavedivurar {
 
 class TForm1 : public TForm {
 public:
@@ -15,10 +17,13 @@ public:
     TShape Shape1;
     TShape Shape2;
 
+    // The clock, the motion it drives and the trail's last point.
+    Oscillator Model;
+
     void FormCreate();
     void Timer1Timer();
     // Draws the whole scene round the centre of the window's current outer size.
     void DrawScene();
 };
 
-extern TForm1* Form1;
+} // namespace Vavedivurar

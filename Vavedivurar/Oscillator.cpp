@@ -1,24 +1,22 @@
-#include "Oscillator.h"
+#include "Vavedivurar/Oscillator.h"
 
 #include <cmath>
 
-double SimTime = 0;
-int TrailX = 0;
-int TrailY = 0;
+namespace Vavedivurar {
 
-void StartMotion()
+void Oscillator::StartMotion()
 {
     SimTime = 0;
     TrailX = Trunc(std::sin(2 * SimTime) * 100);
     TrailY = Trunc(std::cos(2 * SimTime) * 50);
 }
 
-void TickClock()
+void Oscillator::TickClock()
 {
     SimTime = SimTime + 0.01;
 }
 
-Offsets ComputeOffsets()
+Offsets Oscillator::ComputeOffsets() const
 {
     Offsets offsets;
     offsets.s0 = std::sin(2 * SimTime) * 100;
@@ -28,7 +26,7 @@ Offsets ComputeOffsets()
     return offsets;
 }
 
-void AdvanceTrail(const Offsets& offsets)
+void Oscillator::AdvanceTrail(const Offsets& offsets)
 {
     TrailX = Trunc(offsets.s1);
     TrailY = Trunc(offsets.c1);
@@ -43,3 +41,5 @@ int PhaseDotEdge(int centre, double offset)
 {
     return Trunc(offset) + centre - 3;
 }
+
+} // namespace Vavedivurar

@@ -1,4 +1,4 @@
-#include "BenchRatio.h"
+#include "bench/BenchRatio.h"
 
 #include <benchmark/benchmark.h>
 

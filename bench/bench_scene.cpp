@@ -2,11 +2,13 @@
 // event runs them) against a floor measured in the same run: the same tick's offsets computed
 // and the trail point stored, nothing drawn. The scene's mean time is also given as a share of
 // the 10 ms tick it must fit in.
-#include "Application.h"
-#include "BenchRatio.h"
-#include "Main.h"
+#include "bench/BenchRatio.h"
+#include "platform/Application.h"
+#include "Vavedivurar/Main.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace Vavedivurar;
 
 namespace {
 
@@ -22,12 +24,13 @@ void BM_DrawScene(benchmark::State& state)
 
 void BM_SceneFloor(benchmark::State& state)
 {
-    StartMotion();
+    Oscillator model;
+    model.StartMotion();
     for (auto _ : state) {
-        TickClock();
-        AdvanceTrail(ComputeOffsets());
-        benchmark::DoNotOptimize(TrailX);
-        benchmark::DoNotOptimize(TrailY);
+        model.TickClock();
+        model.AdvanceTrail(model.ComputeOffsets());
+        benchmark::DoNotOptimize(model.TrailX);
+        benchmark::DoNotOptimize(model.TrailY);
     }
 }
 

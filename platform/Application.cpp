@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

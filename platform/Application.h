@@ -28,11 +28,12 @@ public:
     void Initialize();
 
     template <class FormClass>
-    void CreateForm(FormClass*& reference)
+    FormClass& CreateForm()
     {
         auto form = CreateFormObject<FormClass>();
-        reference = form.get();
+        FormClass& created = *form;
         forms_.push_back(std::move(form));
+        return created;
     }
 
     // Shows the main window and runs the message loop; returns the program's exit code.
@@ -46,3 +47,14 @@ private:
     // Declared after the toolkit, so the forms go before it.
     std::vector<std::unique_ptr<TForm>> forms_;
 };
+
+// The start-up of a program with one window: the application initialised, the window created
+// as the main window, the message loop run until it is closed.
+template <class MainForm>
+int RunProgram(int& argc, char** argv)
+{
+    TApplication Application(argc, argv);
+    Application.Initialize();
+    Application.CreateForm<MainForm>();
+    return Application.Run();
+}

@@ -1,6 +1,6 @@
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
-#include "Raster.h"
+#include "platform/Raster.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // retained pixels. Coordinates are logical pixels of the client area, origin top left.
 #pragma once
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QFont>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
-#include "Form.h"
-#include "Raster.h"
+#include "platform/Form.h"
+#include "platform/Raster.h"
 
 #include <QPainter>
 

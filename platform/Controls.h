@@ -2,10 +2,11 @@
 // over whatever the canvas drew there, whenever their area is repainted.
 #pragma once
 
-#include "Colors.h"
+#include "platform/Colors.h"
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 class TForm;
 
@@ -15,6 +16,10 @@ public:
     virtual ~TGraphicControl();
     TGraphicControl(const TGraphicControl&) = delete;
     TGraphicControl& operator=(const TGraphicControl&) = delete;
+
+    // The control's name in its form, by which it can be looked up.
+    QString Name() const { return name_; }
+    void SetName(const QString& name) { name_ = name; }
 
     int Left() const { return bounds_.left(); }
     int Top() const { return bounds_.top(); }
@@ -35,6 +40,7 @@ private:
 
     TForm& owner_;
     QRect bounds_;
+    QString name_;
 };
 
 // A lowered framed box.

@@ -1,12 +1,13 @@
-#include "Form.h"
+#include "platform/Form.h"
 
-#include "Application.h"
-#include "Controls.h"
-#include "Raster.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Raster.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 TForm::TForm(QWidget* parent)
@@ -28,11 +29,11 @@ int TForm::Height() const
     return frameGeometry().height();
 }
 
-void TForm::SetDesignBounds(int left, int top, int outerWidth, int outerHeight)
+void TForm::SetDesignPlace(const TBounds& place)
 {
-    designOuterSize_ = QSize(outerWidth, outerHeight);
+    designOuterSize_ = QSize(place.Width, place.Height);
     outerSizeSettled_ = false;
-    move(left, top);
+    move(place.Left, place.Top);
     resize(designOuterSize_);
     FitPixelsToClient();
 }
@@ -99,6 +100,13 @@ void TForm::RepaintInvalidated()
                 control->Paint(pixels_, device);
     }
     update(region);
+}
+
+TGraphicControl* TForm::FindGraphicControl(const QString& name) const
+{
+    const auto found = std::find_if(graphicControls_.begin(), graphicControls_.end(),
+                                    [&name](const TGraphicControl* control) { return control->Name() == name; });
+    return found == graphicControls_.end() ? nullptr : *found;
 }
 
 void TForm::AddGraphicControl(TGraphicControl* control)

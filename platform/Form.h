@@ -5,8 +5,9 @@
 // get their graphic controls painted again, after the running handler returns.
 #pragma once
 
-#include "Canvas.h"
-#include "Colors.h"
+#include "platform/Canvas.h"
+#include "platform/Colors.h"
+#include "platform/Bounds.h"
 
 #include <QImage>
 #include <QRegion>
@@ -37,7 +38,7 @@ public:
 
     // Places the window by its outer frame. The frame's size is known only once the window
     // manager has framed the window, so the client area is corrected then.
-    void SetDesignBounds(int left, int top, int outerWidth, int outerHeight);
+    void SetDesignPlace(const TBounds& place);
     void SetColor(TColor color);
     TColor Color() const { return color_; }
     // The window's font: its controls' font and the canvas's font until a handler changes it.
@@ -57,6 +58,9 @@ public:
     void RepaintInvalidated();
 
     const QImage& Pixels() const { return pixels_; }
+
+    // The graphic control of that name, or none.
+    TGraphicControl* FindGraphicControl(const QString& name) const;
 
     void AddGraphicControl(TGraphicControl* control);
     void RemoveGraphicControl(TGraphicControl* control);

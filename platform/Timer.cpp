@@ -1,6 +1,6 @@
-#include "Timer.h"
+#include "platform/Timer.h"
 
-#include "Form.h"
+#include "platform/Form.h"
 
 TTimer::TTimer(TForm& owner, int intervalMs, std::function<void()> onTimer)
     : owner_(owner)

@@ -1,6 +1,6 @@
-#include "UpDown.h"
+#include "platform/UpDown.h"
 
-#include "Conversions.h"
+#include "platform/Conversions.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -9,6 +9,8 @@ class QLineEdit;
 class QToolButton;
 
 class TUpDown : public QWidget {
+    Q_OBJECT
+
 public:
     TUpDown(QWidget* parent, QLineEdit* associate, int minimum, int maximum, int increment, int position);
 

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Starts PROGRAM on the current virtual display, waits 3 seconds and saves a PNG picture of the
-# screen area GEOMETRY (WxH+X+Y) to OUTPUT. With no window manager a window stands unframed at
-# its design place, so the area is the window. Used under xvfb-run by scripts/run.sh.
+# Starts PROGRAM on the current virtual display, lets it run for 3 seconds and saves a PNG
+# picture of its window to OUTPUT. The window is the top-level one whose class is the
+# program's name. Used under xvfb-run by scripts/run.sh.
 set -euo pipefail
-program=$1 geometry=$2 output=$3
+program=$1 output=$2
+name=$(basename "$program")
 
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 sleep 3
-/usr/bin/import -window root -crop "$geometry" +repage "$output"
+window=$(xwininfo -root -children | awk -v class="(\"$name\"" 'index($0, class) { print $1; exit }')
+if [ -z "$window" ]; then
+    echo "No window of $name on the display" >&2
+    exit 1
+fi
+import -window "$window" "$output"

@@ -5,9 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Where each window stands on a display with no window manager: outer size and position.
-declare -A windows=([Rividuzivozer]=451x418+229+147 [Vavedivurar]=283x283+200+150)
-
 scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
@@ -34,7 +31,7 @@ else
     for demo in "${demos[@]}"; do
         picture="$PWD/build/release/$demo.png"
         xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-            scripts/picture-of-window.sh "build/release/$demo/$demo" "${windows[$demo]}" "$picture"
+            scripts/picture-of-window.sh "build/release/$demo/$demo" "$picture"
         echo "$picture"
     done
 fi

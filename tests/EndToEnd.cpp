@@ -1,4 +1,4 @@
-#include "EndToEnd.h"
+#include "tests/EndToEnd.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,9 +3,17 @@
 // and takes pictures of the screen.
 #pragma once
 
+#include "platform/Bounds.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+
+// Where a window stands on a screen with no window manager: unframed, at its design place.
+inline QRect ScreenArea(const TBounds& place)
+{
+    return QRect(place.Left, place.Top, place.Width, place.Height);
+}
 
 class DemoRun {
 public:

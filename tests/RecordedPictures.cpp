@@ -1,4 +1,4 @@
-#include "RecordedPictures.h"
+#include "tests/RecordedPictures.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The interference window's picture after every tick of a scripted run, held against its
 // recording: the packets through two wraps with random phases, spin clicks and arrow keys,
 // and resizes larger, smaller and back.
-#include "Application.h"
-#include "Main.h"
-#include "RecordedPictures.h"
-#include "UpDown.h"
+#include "platform/Application.h"
+#include "platform/UpDown.h"
+#include "Rividuzivozer/Main.h"
+#include "tests/RecordedPictures.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ void Click(QToolButton* button, int times)
 
 void TestInterferencePictures::picturesTickByTickAsRecorded()
 {
-    auto form = CreateFormObject<TForm1>();
+    auto form = CreateFormObject<Rividuzivozer::TForm1>();
     form->Timer1.SetEnabled(false);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -1,9 +1,10 @@
 // The Rividuzivozer window: its layout, the spin buttons and read-only boxes, the random
 // phase on a wrap of the clock, the one-time activation, and what each tick paints.
-#include "Main.h"
-
-#include "Application.h"
-#include "UpDown.h"
+#include "platform/Application.h"
+#include "platform/UpDown.h"
+#include "Rividuzivozer/Main.h"
+#include "Rividuzivozer/PanelPlotter.h"
+#include "tests/Pixels.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,15 +17,49 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace pixels;
+using Rividuzivozer::TForm1;
+
+class TestInterferenceWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void panelsStandAtTheirPlaces_data();
+    void panelsStandAtTheirPlaces();
+    void windowAtItsDesignPlaceAndSize();
+    void spinButtonsHaveTheirRanges_data();
+    void spinButtonsHaveTheirRanges();
+    void focusStartsInEdit1AndTabsInOrder();
+    void spinButtonClicksStepWithoutWrapping_data();
+    void spinButtonClicksStepWithoutWrapping();
+    void arrowKeysStepTheSpinOfTheFocusedBox();
+    void holdingAnArrowRepeatsTheSameStep();
+    void boxesRefuseTypingPastingAndDropping();
+    void randomPhaseOnAWrapIsShownAndSpunOnFrom_data();
+    void randomPhaseOnAWrapIsShownAndSpunOnFrom();
+    void phaseChosenWithTheSpinSurvivesWrapsWithTheSwitchOff();
+    void wrappingTickPaintsThePanelsAtClockZero();
+    void activationResetsTheClockOnceOnly();
+    void firstTickRunsTheResetWhenNoActivationCame();
+    void frequencyOfWave2ChangesOnlyItsPanelsAtTheNextTick();
+    void eventStormKeepsTheBoxesValid();
+    void bevelsShowUntilTheFirstTick();
+
+private:
+    // Showing the window activates it, which resets the clock.
+    void Show();
+    void Tick(int times = 1);
+    QImage Panel(const QImage& pixels, int number) const;
+
+    std::unique_ptr<TForm1> form_;
+};
+
 namespace {
-
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-
-QImage Panel(const QImage& pixels, const TBevel& bevel)
-{
-    return pixels.copy(bevel.BoundsRect());
-}
 
 void Click(QToolButton* button, int times)
 {
@@ -34,372 +69,401 @@ void Click(QToolButton* button, int times)
 
 } // namespace
 
-class InterferenceWindowTest : public QObject {
-    Q_OBJECT
+void TestInterferenceWindow::init()
+{
+    form_ = CreateFormObject<TForm1>();
+    form_->Timer1.SetEnabled(false);
+}
 
-private:
-    std::unique_ptr<TForm1> form_;
+void TestInterferenceWindow::cleanup()
+{
+    form_.reset();
+}
 
-    void Tick(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            form_->Timer1.Fire();
+void TestInterferenceWindow::Show()
+{
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void TestInterferenceWindow::Tick(int times)
+{
+    for (int i = 0; i < times; ++i)
+        form_->Timer1.Fire();
+}
+
+QImage TestInterferenceWindow::Panel(const QImage& pixels, int number) const
+{
+    return pixels.copy(form_->FindGraphicControl(QStringLiteral("Bevel%1").arg(number))->BoundsRect());
+}
+
+void TestInterferenceWindow::controlsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label3") << "Label3" << QRect(352, 16, 77, 18) << "Frekvencia";
+    QTest::newRow("Edit3") << "Edit3" << QRect(352, 32, 57, 26) << "300";
+    QTest::newRow("Label1") << "Label1" << QRect(360, 104, 77, 18) << "Frekvencia";
+    QTest::newRow("Edit1") << "Edit1" << QRect(360, 120, 57, 26) << "300";
+    QTest::newRow("UpDown1") << "UpDown1" << QRect(417, 120, 15, 21) << "";
+    QTest::newRow("Label2") << "Label2" << QRect(360, 152, 38, 18) << "Fázis";
+    QTest::newRow("Edit2") << "Edit2" << QRect(360, 168, 57, 26) << "180";
+    QTest::newRow("UpDown2") << "UpDown2" << QRect(417, 168, 15, 21) << "";
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(360, 200, 81, 17) << "Véletlen";
+}
+
+void TestInterferenceWindow::controlsStandAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QFETCH(QString, text);
+    Show();
+
+    auto* widget = form_->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), bounds);
+    QVERIFY(widget->isVisible());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->text(), text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QCOMPARE(edit->text(), text);
+        QVERIFY(edit->isReadOnly());
     }
-
-private slots:
-    void init()
-    {
-        SimTime = 0;
-        form_ = CreateFormObject<TForm1>();
-        form_->Timer1.SetEnabled(false);
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        QCOMPARE(box->text(), text);
+        QVERIFY(!box->isChecked());
     }
+}
 
-    // Showing the window activates it, which resets the clock.
-    void Show()
-    {
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+void TestInterferenceWindow::panelsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+
+    QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 16, 329, 89);
+    QTest::newRow("Bevel2") << "Bevel2" << QRect(8, 112, 329, 89);
+    QTest::newRow("Bevel3") << "Bevel3" << QRect(8, 208, 329, 177);
+}
+
+void TestInterferenceWindow::panelsStandAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+
+    const TGraphicControl* bevel = form_->FindGraphicControl(name);
+    QVERIFY(bevel);
+    QCOMPARE(bevel->BoundsRect(), bounds);
+}
+
+void TestInterferenceWindow::windowAtItsDesignPlaceAndSize()
+{
+    Show();
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Rividuzivozer"));
+    QCOMPARE(form_->frameGeometry().topLeft(), QPoint(229, 147));
+    QCOMPARE(form_->Width(), 451);
+    QCOMPARE(form_->Height(), 418);
+    QCOMPARE(form_->Color(), clBtnFace);
+    QCOMPARE(QFontInfo(form_->font()).pixelSize(), 16);
+    QCOMPARE(QFontInfo(form_->Edit1->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(form_->Timer1.Interval(), 50);
+}
+
+void TestInterferenceWindow::spinButtonsHaveTheirRanges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("frequency of wave 2") << "UpDown1" << 200 << 500 << 300;
+    QTest::newRow("phase of wave 2") << "UpDown2" << -180 << 180 << 180;
+}
+
+void TestInterferenceWindow::spinButtonsHaveTheirRanges()
+{
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, position);
+
+    const auto* upDown = form_->findChild<TUpDown*>(name);
+    QVERIFY(upDown);
+    QCOMPARE(upDown->Min(), minimum);
+    QCOMPARE(upDown->Max(), maximum);
+    QCOMPARE(upDown->Position(), position);
+    QCOMPARE(upDown->Increment(), 10);
+}
+
+void TestInterferenceWindow::focusStartsInEdit1AndTabsInOrder()
+{
+    Show();
+    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    const QList<QWidget*> order{form_->Edit2, form_->Edit3, form_->UpDown1, form_->UpDown2, form_->CheckBox1, form_->Edit1};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
     }
+}
 
-    void cleanup() { form_.reset(); }
+void TestInterferenceWindow::spinButtonClicksStepWithoutWrapping_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("ups");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("position");
 
-    void controlsStandAtTheirPlaces_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("bounds");
-        QTest::addColumn<QString>("text");
+    QTest::newRow("frequency one up") << "UpDown1" << "Edit1" << 1 << 0 << 310;
+    QTest::newRow("frequency stops at 500") << "UpDown1" << "Edit1" << 25 << 0 << 500;
+    QTest::newRow("frequency stops at 200") << "UpDown1" << "Edit1" << 0 << 15 << 200;
+    QTest::newRow("frequency back from the top") << "UpDown1" << "Edit1" << 25 << 1 << 490;
+    QTest::newRow("phase stops at 180") << "UpDown2" << "Edit2" << 1 << 0 << 180;
+    QTest::newRow("phase one down") << "UpDown2" << "Edit2" << 0 << 1 << 170;
+    QTest::newRow("phase stops at -180") << "UpDown2" << "Edit2" << 0 << 40 << -180;
+}
 
-        QTest::newRow("Label3") << "Label3" << QRect(352, 16, 77, 18) << "Frekvencia";
-        QTest::newRow("Edit3") << "Edit3" << QRect(352, 32, 57, 26) << "300";
-        QTest::newRow("Label1") << "Label1" << QRect(360, 104, 77, 18) << "Frekvencia";
-        QTest::newRow("Edit1") << "Edit1" << QRect(360, 120, 57, 26) << "300";
-        QTest::newRow("UpDown1") << "UpDown1" << QRect(417, 120, 15, 21) << "";
-        QTest::newRow("Label2") << "Label2" << QRect(360, 152, 38, 18) << "Fázis";
-        QTest::newRow("Edit2") << "Edit2" << QRect(360, 168, 57, 26) << "180";
-        QTest::newRow("UpDown2") << "UpDown2" << QRect(417, 168, 15, 21) << "";
-        QTest::newRow("CheckBox1") << "CheckBox1" << QRect(360, 200, 81, 17) << "Véletlen";
-        QTest::newRow("Bevel1") << "Bevel1" << QRect(8, 16, 329, 89) << "";
-        QTest::newRow("Bevel2") << "Bevel2" << QRect(8, 112, 329, 89) << "";
-        QTest::newRow("Bevel3") << "Bevel3" << QRect(8, 208, 329, 177) << "";
+void TestInterferenceWindow::spinButtonClicksStepWithoutWrapping()
+{
+    QFETCH(QString, spin);
+    QFETCH(QString, box);
+    QFETCH(int, ups);
+    QFETCH(int, downs);
+    QFETCH(int, position);
+
+    auto* upDown = form_->findChild<TUpDown*>(spin);
+    auto* edit = form_->findChild<QLineEdit*>(box);
+    QVERIFY(upDown && edit);
+    Click(upDown->UpButton(), ups);
+    Click(upDown->DownButton(), downs);
+    QCOMPARE(upDown->Position(), position);
+    QCOMPARE(edit->text(), QString::number(position));
+}
+
+void TestInterferenceWindow::arrowKeysStepTheSpinOfTheFocusedBox()
+{
+    QTest::keyClick(form_->Edit1, Qt::Key_Up);
+    QTest::keyClick(form_->Edit1, Qt::Key_Up);
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("320"));
+    QTest::keyClick(form_->Edit2, Qt::Key_Down);
+    QCOMPARE(form_->Edit2->text(), QStringLiteral("170"));
+    QCOMPARE(form_->UpDown2->Position(), 170);
+    // A held key repeats steps of the same size.
+    for (int i = 0; i < 5; ++i)
+        QTest::sendKeyEvent(QTest::KeyAction::Press, form_->Edit2, Qt::Key_Down, QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Release, form_->Edit2, Qt::Key_Down, QString(), Qt::NoModifier);
+    QCOMPARE(form_->Edit2->text(), QStringLiteral("120"));
+    QCOMPARE(form_->Edit3->text(), QStringLiteral("300"));
+}
+
+void TestInterferenceWindow::holdingAnArrowRepeatsTheSameStep()
+{
+    QSignalSpy changes(form_->Edit1, &QLineEdit::textChanged);
+    QToolButton* up = form_->UpDown1->UpButton();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 4, 5000);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    int previous = 300;
+    for (const QList<QVariant>& change : changes) {
+        const int value = change.at(0).toString().toInt();
+        QCOMPARE(value - previous, 10);
+        previous = value;
     }
+}
 
-    void controlsStandAtTheirPlaces()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, bounds);
-        QFETCH(QString, text);
-        Show();
+void TestInterferenceWindow::boxesRefuseTypingPastingAndDropping()
+{
+    QLineEdit* edit = form_->Edit2;
+    QTest::keyClicks(edit, QStringLiteral("12x-"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
 
-        const std::map<QString, QWidget*> widgets{
-            {"Label3", form_->Label3}, {"Edit3", form_->Edit3}, {"Label1", form_->Label1},
-            {"Edit1", form_->Edit1}, {"UpDown1", form_->UpDown1}, {"Label2", form_->Label2},
-            {"Edit2", form_->Edit2}, {"UpDown2", form_->UpDown2}, {"CheckBox1", form_->CheckBox1}};
-        const std::map<QString, const TBevel*> bevels{
-            {"Bevel1", &form_->Bevel1}, {"Bevel2", &form_->Bevel2}, {"Bevel3", &form_->Bevel3}};
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("abc"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
 
-        if (bevels.contains(name)) {
-            QCOMPARE(bevels.at(name)->BoundsRect(), bounds);
-            return;
+    QCOMPARE(edit->text(), QStringLiteral("180"));
+    Tick();
+    QCOMPARE(edit->text(), QStringLiteral("180"));
+}
+
+// Drawn 37 on the wrap, then a click moves on from 37 by 10; clicks stop at the limits.
+void TestInterferenceWindow::randomPhaseOnAWrapIsShownAndSpunOnFrom_data()
+{
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("ups");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<int>("afterClicks");
+
+    QTest::newRow("37 then up") << 0.6028 << 37 << 1 << 0 << 47;
+    QTest::newRow("175 up stops at 180") << (175.5 + 180) / 360 << 175 << 3 << 0 << 180;
+    QTest::newRow("-175 down stops at -180") << (-175.5 + 180) / 360 << -175 << 0 << 2 << -180;
+    QTest::newRow("zero draw gives -180") << 0.0 << -180 << 0 << 1 << -180;
+}
+
+void TestInterferenceWindow::randomPhaseOnAWrapIsShownAndSpunOnFrom()
+{
+    QFETCH(double, draw);
+    QFETCH(int, phase);
+    QFETCH(int, ups);
+    QFETCH(int, downs);
+    QFETCH(int, afterClicks);
+
+    form_->PhaseRandom = [draw] { return draw; };
+    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+    QVERIFY(form_->CheckBox1->isChecked());
+    Tick(199);
+    QCOMPARE(form_->Edit2->text(), QStringLiteral("180"));
+    Tick();
+    QCOMPARE(form_->Model.SimTime, 0.0);
+    QCOMPARE(form_->UpDown2->Position(), phase);
+    QCOMPARE(form_->Edit2->text(), QString::number(phase));
+
+    Click(form_->UpDown2->UpButton(), ups);
+    Click(form_->UpDown2->DownButton(), downs);
+    QCOMPARE(form_->Edit2->text(), QString::number(afterClicks));
+}
+
+void TestInterferenceWindow::phaseChosenWithTheSpinSurvivesWrapsWithTheSwitchOff()
+{
+    form_->PhaseRandom = [] { return 0.25; };
+    Click(form_->UpDown2->DownButton(), 6);
+    Tick(600);
+    QCOMPARE(form_->Edit2->text(), QStringLiteral("120"));
+    QCOMPARE(form_->UpDown2->Position(), 120);
+}
+
+// The wrapping tick paints the panels at clock 0, never at a clock above 10: just as the plotter
+// paints them for a model whose clock stands at 0.
+void TestInterferenceWindow::wrappingTickPaintsThePanelsAtClockZero()
+{
+    Tick(199);
+    QImage atZero = form_->Pixels().copy();
+    TCanvas canvas(atZero);
+    for (int curve = 1; curve <= 3; ++curve) {
+        const QRect bevel = form_->FindGraphicControl(QStringLiteral("Bevel%1").arg(curve))->BoundsRect();
+        Rividuzivozer::DrawPanel(canvas, {bevel.x(), bevel.y(), bevel.width(), bevel.height()}, curve,
+                                 Rividuzivozer::WaveModel(), {});
+    }
+    QVERIFY(form_->Pixels() != atZero);
+    Tick();
+    QCOMPARE(form_->Model.SimTime, 0.0);
+    QCOMPARE(form_->Pixels(), atZero);
+    QCOMPARE(form_->Pixels().pixel(42, 21), Red);
+}
+
+void TestInterferenceWindow::activationResetsTheClockOnceOnly()
+{
+    form_->Model.SimTime = 5;
+    Show();
+    QCOMPARE(form_->Model.SimTime, 0.0);
+    Tick(10);
+
+    // Minimising and restoring, or another window taking the focus and giving it back.
+    form_->showMinimized();
+    form_->showNormal();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // Ten ticks of 0.05 since the reset.
+    QCOMPARE_LT(std::abs(form_->Model.SimTime - 0.5), 1e-9);
+}
+
+void TestInterferenceWindow::firstTickRunsTheResetWhenNoActivationCame()
+{
+    form_->Model.SimTime = 7;
+    QVERIFY(!form_->Activated());
+    Tick();
+    QCOMPARE(form_->Model.SimTime, 0.05);
+}
+
+// A new frequency for wave 2 shows in panels 2 and 3 from the next tick; panel 1 stays.
+void TestInterferenceWindow::frequencyOfWave2ChangesOnlyItsPanelsAtTheNextTick()
+{
+    form_->RunActivation();
+    form_->Model.SimTime = 3.95;
+    Tick();
+    const QImage before = form_->Pixels();
+    Click(form_->UpDown1->UpButton(), 3);
+    QCOMPARE(form_->Pixels(), before);
+
+    form_->Model.SimTime = 3.95;
+    Tick();
+    const QImage& after = form_->Pixels();
+    QCOMPARE(Panel(after, 1), Panel(before, 1));
+    QVERIFY(Panel(after, 2) != Panel(before, 2));
+    QVERIFY(Panel(after, 3) != Panel(before, 3));
+    const QImage panel2 = Panel(after, 2);
+    QCOMPARE_GT(CountOf(panel2, Blue, panel2.rect()), 290);
+}
+
+// Clicks, keys, resizes and ticks in random order: the boxes always hold whole numbers in range on
+// the spin grid or drawn at random, and the clock never stands above 10.
+void TestInterferenceWindow::eventStormKeepsTheBoxesValid()
+{
+    Show();
+    QRandomGenerator random(20261215);
+    form_->PhaseRandom = [&random] { return random.generateDouble(); };
+    const QList<QToolButton*> arrows{form_->UpDown1->UpButton(), form_->UpDown1->DownButton(),
+                                     form_->UpDown2->UpButton(), form_->UpDown2->DownButton()};
+    for (int event = 0; event < 4000; ++event) {
+        switch (random.bounded(8)) {
+        case 0:
+            QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+            break;
+        case 1:
+            QTest::mouseClick(arrows[random.bounded(arrows.size())], Qt::LeftButton);
+            break;
+        case 2:
+            QTest::keyClick(random.bounded(2) ? form_->Edit1 : form_->Edit2, random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
+            break;
+        case 3:
+            QTest::keyClick(form_->Edit2, Qt::Key_5);
+            break;
+        case 4:
+            form_->resize(random.bounded(1, 600), random.bounded(1, 600));
+            break;
+        default:
+            Tick(random.bounded(1, 8));
+            break;
         }
-        QWidget* widget = widgets.at(name);
-        QCOMPARE(widget->geometry(), bounds);
-        QVERIFY(widget->isVisible());
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            QCOMPARE(label->text(), text);
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            QCOMPARE(edit->text(), text);
-            QVERIFY(edit->isReadOnly());
-        }
-        if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-            QCOMPARE(box->text(), text);
-            QVERIFY(!box->isChecked());
-        }
-    }
-
-    void windowAtItsDesignPlaceAndSize()
-    {
-        Show();
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Rividuzivozer"));
-        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(229, 147));
-        QCOMPARE(form_->Width(), 451);
-        QCOMPARE(form_->Height(), 418);
-        QCOMPARE(form_->Color(), clBtnFace);
-        QCOMPARE(QFontInfo(form_->font()).pixelSize(), 16);
-        QCOMPARE(QFontInfo(form_->Edit1->font()).family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(form_->Timer1.Interval(), 50);
-    }
-
-    void spinButtonsHaveTheirRanges()
-    {
-        QCOMPARE(form_->UpDown1->Min(), 200);
-        QCOMPARE(form_->UpDown1->Max(), 500);
-        QCOMPARE(form_->UpDown1->Position(), 300);
-        QCOMPARE(form_->UpDown2->Min(), -180);
-        QCOMPARE(form_->UpDown2->Max(), 180);
-        QCOMPARE(form_->UpDown2->Position(), 180);
-        QCOMPARE(form_->UpDown1->Increment(), 10);
-        QCOMPARE(form_->UpDown2->Increment(), 10);
-    }
-
-    void focusStartsInEdit1AndTabsInOrder()
-    {
-        Show();
-        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-        const QList<QWidget*> order{form_->Edit2, form_->Edit3, form_->UpDown1, form_->UpDown2, form_->CheckBox1, form_->Edit1};
-        for (QWidget* next : order) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), next);
-        }
-    }
-
-    void spinButtonClicksStepWithoutWrapping_data()
-    {
-        QTest::addColumn<int>("spin");
-        QTest::addColumn<int>("ups");
-        QTest::addColumn<int>("downs");
-        QTest::addColumn<int>("position");
-
-        QTest::newRow("frequency one up") << 1 << 1 << 0 << 310;
-        QTest::newRow("frequency stops at 500") << 1 << 25 << 0 << 500;
-        QTest::newRow("frequency stops at 200") << 1 << 0 << 15 << 200;
-        QTest::newRow("frequency back from the top") << 1 << 25 << 1 << 490;
-        QTest::newRow("phase stops at 180") << 2 << 1 << 0 << 180;
-        QTest::newRow("phase one down") << 2 << 0 << 1 << 170;
-        QTest::newRow("phase stops at -180") << 2 << 0 << 40 << -180;
-    }
-
-    void spinButtonClicksStepWithoutWrapping()
-    {
-        QFETCH(int, spin);
-        QFETCH(int, ups);
-        QFETCH(int, downs);
-        QFETCH(int, position);
-
-        TUpDown* upDown = spin == 1 ? form_->UpDown1 : form_->UpDown2;
-        QLineEdit* edit = spin == 1 ? form_->Edit1 : form_->Edit2;
-        Click(upDown->UpButton(), ups);
-        Click(upDown->DownButton(), downs);
-        QCOMPARE(upDown->Position(), position);
-        QCOMPARE(edit->text(), QString::number(position));
-    }
-
-    void arrowKeysStepTheSpinOfTheFocusedBox()
-    {
-        QTest::keyClick(form_->Edit1, Qt::Key_Up);
-        QTest::keyClick(form_->Edit1, Qt::Key_Up);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("320"));
-        QTest::keyClick(form_->Edit2, Qt::Key_Down);
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("170"));
-        QCOMPARE(form_->UpDown2->Position(), 170);
-        // A held key repeats steps of the same size.
-        for (int i = 0; i < 5; ++i)
-            QTest::sendKeyEvent(QTest::KeyAction::Press, form_->Edit2, Qt::Key_Down, QString(), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::KeyAction::Release, form_->Edit2, Qt::Key_Down, QString(), Qt::NoModifier);
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("120"));
+        const int f2 = form_->Edit1->text().toInt();
+        bool phaseIsNumber = false;
+        const int p2 = form_->Edit2->text().toInt(&phaseIsNumber);
+        QVERIFY(phaseIsNumber);
+        QCOMPARE_GE(f2, 200);
+        QCOMPARE_LE(f2, 500);
+        QCOMPARE(f2 % 10, 0);
+        QCOMPARE_GE(p2, -180);
+        QCOMPARE_LE(p2, 180);
+        QCOMPARE(form_->UpDown2->Position(), p2);
         QCOMPARE(form_->Edit3->text(), QStringLiteral("300"));
+        QCOMPARE_LE(form_->Model.SimTime, 10.0);
+        QCOMPARE(form_->Pixels().size(), form_->size());
     }
+}
 
-    void holdingAnArrowRepeatsTheSameStep()
-    {
-        QSignalSpy changes(form_->Edit1, &QLineEdit::textChanged);
-        QToolButton* up = form_->UpDown1->UpButton();
-        QTest::mousePress(up, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 4, 5000);
-        QTest::mouseRelease(up, Qt::LeftButton);
-        int previous = 300;
-        for (const QList<QVariant>& change : changes) {
-            const int value = change.at(0).toString().toInt();
-            QCOMPARE(value - previous, 10);
-            previous = value;
-        }
-    }
+void TestInterferenceWindow::bevelsShowUntilTheFirstTick()
+{
+    const QImage& pixels = form_->Pixels();
+    QCOMPARE(pixels.pixel(8, 16), ColorToRGB(clBtnShadow));
+    QCOMPARE(pixels.pixel(336, 104), ColorToRGB(clBtnHighlight));
+    QCOMPARE(pixels.pixel(100, 60), ColorToRGB(clBtnFace));
+    Tick();
+    QCOMPARE(pixels.pixel(100, 30), White);
+}
 
-    void boxesRefuseTypingPastingAndDropping()
-    {
-        QLineEdit* edit = form_->Edit2;
-        QTest::keyClicks(edit, QStringLiteral("12x-"));
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
-
-        QMimeData dropped;
-        dropped.setText(QStringLiteral("abc"));
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &enter);
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(edit, &drop);
-
-        QCOMPARE(edit->text(), QStringLiteral("180"));
-        Tick();
-        QCOMPARE(edit->text(), QStringLiteral("180"));
-    }
-
-    // Drawn 37 on the wrap, then a click moves on from 37 by 10; clicks stop at the limits.
-    void randomPhaseOnAWrapIsShownAndSpunOnFrom_data()
-    {
-        QTest::addColumn<double>("draw");
-        QTest::addColumn<int>("phase");
-        QTest::addColumn<int>("ups");
-        QTest::addColumn<int>("downs");
-        QTest::addColumn<int>("afterClicks");
-
-        QTest::newRow("37 then up") << 0.6028 << 37 << 1 << 0 << 47;
-        QTest::newRow("175 up stops at 180") << (175.5 + 180) / 360 << 175 << 3 << 0 << 180;
-        QTest::newRow("-175 down stops at -180") << (-175.5 + 180) / 360 << -175 << 0 << 2 << -180;
-        QTest::newRow("zero draw gives -180") << 0.0 << -180 << 0 << 1 << -180;
-    }
-
-    void randomPhaseOnAWrapIsShownAndSpunOnFrom()
-    {
-        QFETCH(double, draw);
-        QFETCH(int, phase);
-        QFETCH(int, ups);
-        QFETCH(int, downs);
-        QFETCH(int, afterClicks);
-
-        form_->PhaseRandom = [draw] { return draw; };
-        QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
-        QVERIFY(form_->CheckBox1->isChecked());
-        Tick(199);
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("180"));
-        Tick();
-        QCOMPARE(SimTime, 0.0);
-        QCOMPARE(form_->UpDown2->Position(), phase);
-        QCOMPARE(form_->Edit2->text(), QString::number(phase));
-
-        Click(form_->UpDown2->UpButton(), ups);
-        Click(form_->UpDown2->DownButton(), downs);
-        QCOMPARE(form_->Edit2->text(), QString::number(afterClicks));
-    }
-
-    void phaseChosenWithTheSpinSurvivesWrapsWithTheSwitchOff()
-    {
-        form_->PhaseRandom = [] { return 0.25; };
-        Click(form_->UpDown2->DownButton(), 6);
-        Tick(600);
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("120"));
-        QCOMPARE(form_->UpDown2->Position(), 120);
-    }
-
-    // The wrapping tick paints the panels at clock 0, never at a clock above 10.
-    void wrappingTickPaintsThePanelsAtClockZero()
-    {
-        Tick(199);
-        QVERIFY(form_->Pixels().pixel(39, 45) != Red);
-        Tick();
-        for (const QPoint point : {QPoint(38, 60), QPoint(39, 45), QPoint(40, 32), QPoint(41, 23), QPoint(42, 21)})
-            QCOMPARE(form_->Pixels().pixel(point), Red);
-    }
-
-    void activationResetsTheClockOnceOnly()
-    {
-        SimTime = 5;
-        Show();
-        QCOMPARE(SimTime, 0.0);
-        Tick(10);
-
-        // Minimising and restoring, or another window taking the focus and giving it back.
-        form_->showMinimized();
-        form_->showNormal();
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        // Ten ticks of 0.05 since the reset.
-        QVERIFY(SimTime > 0.49 && SimTime < 0.51);
-    }
-
-    void firstTickRunsTheResetWhenNoActivationCame()
-    {
-        SimTime = 7;
-        QVERIFY(!form_->Activated());
-        Tick();
-        QCOMPARE(SimTime, 0.05);
-    }
-
-    // A new frequency for wave 2 shows in panels 2 and 3 from the next tick; panel 1 stays.
-    void frequencyOfWave2ChangesOnlyItsPanelsAtTheNextTick()
-    {
-        form_->RunActivation();
-        SimTime = 3.95;
-        Tick();
-        const QImage before = form_->Pixels();
-        Click(form_->UpDown1->UpButton(), 3);
-        QCOMPARE(form_->Pixels(), before);
-
-        SimTime = 3.95;
-        Tick();
-        const QImage& after = form_->Pixels();
-        QCOMPARE(Panel(after, form_->Bevel1), Panel(before, form_->Bevel1));
-        QVERIFY(Panel(after, form_->Bevel2) != Panel(before, form_->Bevel2));
-        QVERIFY(Panel(after, form_->Bevel3) != Panel(before, form_->Bevel3));
-        int blue = 0;
-        const QImage panel2 = Panel(after, form_->Bevel2);
-        for (int y = 0; y < panel2.height(); ++y)
-            for (int x = 0; x < panel2.width(); ++x)
-                blue += panel2.pixel(x, y) == Blue;
-        QVERIFY(blue > 290);
-    }
-
-    // Clicks, keys, resizes and ticks in random order: the boxes always hold whole numbers in range on
-    // the spin grid or drawn at random, and the clock never stands above 10.
-    void eventStormKeepsTheBoxesValid()
-    {
-        Show();
-        QRandomGenerator random(20261215);
-        form_->PhaseRandom = [&random] { return random.generateDouble(); };
-        const QList<QToolButton*> arrows{form_->UpDown1->UpButton(), form_->UpDown1->DownButton(),
-                                         form_->UpDown2->UpButton(), form_->UpDown2->DownButton()};
-        for (int event = 0; event < 4000; ++event) {
-            switch (random.bounded(8)) {
-            case 0:
-                QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
-                break;
-            case 1:
-                QTest::mouseClick(arrows[random.bounded(arrows.size())], Qt::LeftButton);
-                break;
-            case 2:
-                QTest::keyClick(random.bounded(2) ? form_->Edit1 : form_->Edit2, random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
-                break;
-            case 3:
-                QTest::keyClick(form_->Edit2, Qt::Key_5);
-                break;
-            case 4:
-                form_->resize(random.bounded(1, 600), random.bounded(1, 600));
-                break;
-            default:
-                Tick(random.bounded(1, 8));
-                break;
-            }
-            const int f2 = form_->Edit1->text().toInt();
-            bool phaseIsNumber = false;
-            const int p2 = form_->Edit2->text().toInt(&phaseIsNumber);
-            QVERIFY(phaseIsNumber);
-            QVERIFY(f2 >= 200 && f2 <= 500 && f2 % 10 == 0);
-            QVERIFY(p2 >= -180 && p2 <= 180);
-            QCOMPARE(form_->UpDown2->Position(), p2);
-            QCOMPARE(form_->Edit3->text(), QStringLiteral("300"));
-            QVERIFY(SimTime <= 10);
-            QCOMPARE(form_->Pixels().size(), form_->size());
-        }
-    }
-
-    void bevelsShowUntilTheFirstTick()
-    {
-        const QImage& pixels = form_->Pixels();
-        const QRgb face = ColorToRGB(clBtnFace);
-        QCOMPARE(pixels.pixel(8, 16), ColorToRGB(clBtnShadow));
-        QCOMPARE(pixels.pixel(336, 104), ColorToRGB(clBtnHighlight));
-        QCOMPARE(pixels.pixel(100, 60), face);
-        Tick();
-        QCOMPARE(pixels.pixel(100, 30), qRgb(255, 255, 255));
-    }
-};
-
-QTEST_MAIN(InterferenceWindowTest)
+QTEST_MAIN(TestInterferenceWindow)
 #include "test_interferencewindow.moc"

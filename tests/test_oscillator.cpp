@@ -1,10 +1,13 @@
 // The oscillator's clock, offsets and trail, against values worked out independently.
-#include "Oscillator.h"
+#include "Vavedivurar/Oscillator.h"
 
 #include <QList>
 #include <QTest>
 
 #include <cmath>
+
+using Vavedivurar::Offsets;
+using Vavedivurar::Oscillator;
 
 namespace {
 
@@ -15,25 +18,20 @@ struct Tick {
 };
 
 // One tick as the window runs it, less the drawing.
-Tick RunTick()
+Tick RunTick(Oscillator& model)
 {
-    TickClock();
-    const Offsets offsets = ComputeOffsets();
-    AdvanceTrail(offsets);
-    return {offsets, TrailX, TrailY};
+    model.TickClock();
+    const Offsets offsets = model.ComputeOffsets();
+    model.AdvanceTrail(offsets);
+    return {offsets, model.TrailX, model.TrailY};
 }
 
-Tick RunTicks(int count)
+Tick RunTicks(Oscillator& model, int count)
 {
     Tick last{};
     for (int i = 0; i < count; ++i)
-        last = RunTick();
+        last = RunTick(model);
     return last;
-}
-
-bool Near(double actual, double expected, double tolerance)
-{
-    return std::abs(actual - expected) <= tolerance;
 }
 
 } // namespace
@@ -42,8 +40,7 @@ class TestOscillator : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { StartMotion(); }
-
+    void init();
     void creationStartsAtPhasePointOfZero();
     void ticks_data();
     void ticks();
@@ -55,17 +52,27 @@ private slots:
     void turnTakesAbout314Ticks();
     void motionRepeatsAfterATurn_data();
     void motionRepeatsAfterATurn();
+
+private:
+    Oscillator model_;
 };
+
+// A fresh model for every test, as the window's creation leaves it.
+void TestOscillator::init()
+{
+    model_ = Oscillator();
+    model_.StartMotion();
+}
 
 void TestOscillator::creationStartsAtPhasePointOfZero()
 {
-    SimTime = 7.5;
-    TrailX = -12;
-    TrailY = 3;
-    StartMotion();
-    QCOMPARE(SimTime, 0.0);
-    QCOMPARE(TrailX, 0);
-    QCOMPARE(TrailY, 50);
+    model_.SimTime = 7.5;
+    model_.TrailX = -12;
+    model_.TrailY = 3;
+    model_.StartMotion();
+    QCOMPARE(model_.SimTime, 0.0);
+    QCOMPARE(model_.TrailX, 0);
+    QCOMPARE(model_.TrailY, 50);
 }
 
 void TestOscillator::ticks_data()
@@ -100,12 +107,12 @@ void TestOscillator::ticks()
     QFETCH(int, trailX);
     QFETCH(int, trailY);
 
-    const Tick tick = RunTicks(count);
-    QVERIFY2(Near(SimTime, clock, 1e-12), qPrintable(QString::number(SimTime, 'g', 17)));
-    QVERIFY2(Near(tick.offsets.s0, s0, 1e-9), qPrintable(QString::number(tick.offsets.s0, 'g', 17)));
-    QVERIFY2(Near(tick.offsets.c0, c0, 1e-9), qPrintable(QString::number(tick.offsets.c0, 'g', 17)));
-    QVERIFY2(Near(tick.offsets.s1, s1, 1e-9), qPrintable(QString::number(tick.offsets.s1, 'g', 17)));
-    QVERIFY2(Near(tick.offsets.c1, c1, 1e-9), qPrintable(QString::number(tick.offsets.c1, 'g', 17)));
+    const Tick tick = RunTicks(model_, count);
+    QCOMPARE_LT(std::abs(model_.SimTime - clock), 1e-12);
+    QCOMPARE_LT(std::abs(tick.offsets.s0 - s0), 1e-9);
+    QCOMPARE_LT(std::abs(tick.offsets.c0 - c0), 1e-9);
+    QCOMPARE_LT(std::abs(tick.offsets.s1 - s1), 1e-9);
+    QCOMPARE_LT(std::abs(tick.offsets.c1 - c1), 1e-9);
     QCOMPARE(tick.trailX, trailX);
     QCOMPARE(tick.trailY, trailY);
 }
@@ -130,9 +137,9 @@ void TestOscillator::trailTruncatesTowardZero()
     QFETCH(int, trailX);
     QFETCH(int, trailY);
 
-    AdvanceTrail({0, 0, s1, c1});
-    QCOMPARE(TrailX, trailX);
-    QCOMPARE(TrailY, trailY);
+    model_.AdvanceTrail({0, 0, s1, c1});
+    QCOMPARE(model_.TrailX, trailX);
+    QCOMPARE(model_.TrailY, trailY);
 }
 
 void TestOscillator::dotEdges_data()
@@ -157,16 +164,16 @@ void TestOscillator::dotEdges()
     QFETCH(int, configurationEdge);
     QFETCH(int, phaseEdge);
 
-    QCOMPARE(ConfigurationDotEdge(centre, offset), configurationEdge);
-    QCOMPARE(PhaseDotEdge(centre, offset), phaseEdge);
+    QCOMPARE(Vavedivurar::ConfigurationDotEdge(centre, offset), configurationEdge);
+    QCOMPARE(Vavedivurar::PhaseDotEdge(centre, offset), phaseEdge);
 }
 
 void TestOscillator::clockIsNeverWrapped()
 {
-    RunTicks(1001);
-    QVERIFY2(Near(SimTime, 10.01, 1e-9), qPrintable(QString::number(SimTime, 'g', 17)));
-    RunTicks(100000 - 1001);
-    QVERIFY2(Near(SimTime, 1000.0, 1e-8), qPrintable(QString::number(SimTime, 'g', 17)));
+    RunTicks(model_, 1001);
+    QCOMPARE_LT(std::abs(model_.SimTime - 10.01), 1e-9);
+    RunTicks(model_, 100000 - 1001);
+    QCOMPARE_LT(std::abs(model_.SimTime - 1000.0), 1e-8);
 }
 
 // The red dot passes the centre going right again once a turn is done: a turn is π time
@@ -174,9 +181,9 @@ void TestOscillator::clockIsNeverWrapped()
 void TestOscillator::turnTakesAbout314Ticks()
 {
     QList<int> crossings;
-    double previous = RunTick().offsets.s0;
+    double previous = RunTick(model_).offsets.s0;
     for (int tick = 2; tick <= 1000; ++tick) {
-        const double s0 = RunTick().offsets.s0;
+        const double s0 = RunTick(model_).offsets.s0;
         if (previous < 0 && s0 >= 0)
             crossings.append(tick);
         previous = s0;
@@ -198,17 +205,17 @@ void TestOscillator::motionRepeatsAfterATurn()
 {
     QFETCH(int, start);
 
-    const Tick before = RunTicks(start);
-    const Tick half = RunTicks(157);
-    const Tick after = RunTicks(157);
+    const Tick before = RunTicks(model_, start);
+    const Tick half = RunTicks(model_, 157);
+    const Tick after = RunTicks(model_, 157);
 
     // Half a turn mirrors the dot through the origin, a whole one brings it back.
-    QVERIFY(Near(half.offsets.s0, -before.offsets.s0, 0.2));
-    QVERIFY(Near(half.offsets.c0, -before.offsets.c0, 0.2));
-    QVERIFY(Near(after.offsets.s0, before.offsets.s0, 0.35));
-    QVERIFY(Near(after.offsets.c0, before.offsets.c0, 0.35));
-    QVERIFY(std::abs(after.trailX - before.trailX) <= 1);
-    QVERIFY(std::abs(after.trailY - before.trailY) <= 1);
+    QCOMPARE_LE(std::abs(half.offsets.s0 + before.offsets.s0), 0.2);
+    QCOMPARE_LE(std::abs(half.offsets.c0 + before.offsets.c0), 0.2);
+    QCOMPARE_LE(std::abs(after.offsets.s0 - before.offsets.s0), 0.35);
+    QCOMPARE_LE(std::abs(after.offsets.c0 - before.offsets.c0), 0.35);
+    QCOMPARE_LE(std::abs(after.trailX - before.trailX), 1);
+    QCOMPARE_LE(std::abs(after.trailY - before.trailY), 1);
 }
 
 QTEST_APPLESS_MAIN(TestOscillator)

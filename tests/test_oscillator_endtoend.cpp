@@ -1,20 +1,20 @@
 // The real Vavedivurar program on a virtual display: after a little more than one turn of the
 // ellipse the window shows the red line with its dot, the blue dot on the ellipse and the black
 // trail all round it; a moment later both dots have moved.
-#include "EndToEnd.h"
+#include "tests/EndToEnd.h"
+#include "tests/Pixels.h"
+#include "Vavedivurar/WindowDesign.h"
 
 #include <QTest>
 
 #include <memory>
 #include <optional>
 
+using namespace pixels;
+
 namespace {
 
-const QRect WindowArea(200, 150, 283, 283);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
+const QRect WindowArea = ScreenArea(Vavedivurar::DesignPlace);
 
 // Phase-space origin at the design size, and the ellipse's half axes.
 constexpr int Cx = 141;
@@ -28,19 +28,6 @@ double EllipseRadius(int x, int y)
     return X * X + P * P;
 }
 
-// The bounding box of the pixels of one colour inside area, if there are any.
-std::optional<QRect> ColorBounds(const QImage& image, const QRect& area, QRgb color)
-{
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) == color)
-                bounds |= QRect(x, y, 1, 1);
-    if (bounds.isNull())
-        return std::nullopt;
-    return bounds;
-}
-
 // The phase-space area the blue dot can reach.
 const QRect PhaseDotArea(39, 89, 206, 106);
 // Rows of the red dot above and below the red line at row 27.
@@ -50,7 +37,7 @@ const QRect RedDotRows(38, 28, 208, 3);
 // outline is black too. A quarter of the trail is over a hundred pixels long.
 int TrailPixels(const QImage& picture, int xSign, int ySign)
 {
-    const auto dot = ColorBounds(picture, PhaseDotArea, Blue);
+    const auto dot = BoundsOf(picture, Blue, PhaseDotArea);
     const QRect dotBox = dot ? dot->adjusted(-4, -4, 4, 4) : QRect();
     int onEllipse = 0;
     for (int y = Cy - 55; y <= Cy + 55; ++y) {
@@ -67,12 +54,12 @@ int TrailPixels(const QImage& picture, int xSign, int ySign)
 
 } // namespace
 
-class OscillatorEndToEnd : public QObject {
+class TestOscillatorEndToEnd : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase() { demo.reset(); }
+    void cleanupTestCase();
     void redLine();
     void redDotOnTheLine();
     void blueDotOnTheEllipse();
@@ -81,52 +68,59 @@ private slots:
     void dotsMove();
 
 private:
-    std::unique_ptr<DemoRun> demo;
-    QImage picture;
+    std::unique_ptr<DemoRun> demo_;
+    QImage picture_;
 };
 
-void OscillatorEndToEnd::initTestCase()
+void TestOscillatorEndToEnd::initTestCase()
 {
-    demo = std::make_unique<DemoRun>();
-    QVERIFY2(demo->Started(), qPrintable(demo->Error()));
+    demo_ = std::make_unique<DemoRun>();
+    QVERIFY2(demo_->Started(), qPrintable(demo_->Error()));
     // A turn of the ellipse takes 314 ticks of 10 ms, the lower left quarter last; a slow
     // start on a loaded machine gets more time.
-    picture = demo->GrabAfter(3500, WindowArea);
-    for (int waited = 3500; waited < 20000 && TrailPixels(picture, -1, 1) < 40; waited += 500)
-        picture = demo->GrabAfter(500, WindowArea);
-    QVERIFY(demo->Running());
-    QCOMPARE(picture.size(), WindowArea.size());
+    picture_ = demo_->GrabAfter(3500, WindowArea);
+    for (int waited = 3500; waited < 20000 && TrailPixels(picture_, -1, 1) < 40; waited += 500)
+        picture_ = demo_->GrabAfter(500, WindowArea);
+    QVERIFY(demo_->Running());
+    QCOMPARE(picture_.size(), WindowArea.size());
 }
 
-void OscillatorEndToEnd::redLine()
+void TestOscillatorEndToEnd::cleanupTestCase()
+{
+    demo_.reset();
+}
+
+void TestOscillatorEndToEnd::redLine()
 {
     // The dot stands on the line and leaves a gap where it was; the rest is red.
     int red = 0;
     for (int x = 41; x <= 241; ++x)
-        red += picture.pixel(x, 27) == Red;
-    QVERIFY2(red >= 180, qPrintable(QString::number(red)));
-    QCOMPARE(picture.pixel(30, 27), White);
-    QCOMPARE(picture.pixel(120, 26), White);
-    QCOMPARE(picture.pixel(120, 40), White);
+        red += picture_.pixel(x, 27) == Red;
+    QCOMPARE_GE(red, 180);
+    QCOMPARE(picture_.pixel(30, 27), White);
+    QCOMPARE(picture_.pixel(120, 26), White);
+    QCOMPARE(picture_.pixel(120, 40), White);
 }
 
-void OscillatorEndToEnd::redDotOnTheLine()
+void TestOscillatorEndToEnd::redDotOnTheLine()
 {
-    const auto dot = ColorBounds(picture, RedDotRows, Red);
+    const auto dot = BoundsOf(picture_, Red, RedDotRows);
     QVERIFY2(dot.has_value(), "no red dot on the line");
-    QVERIFY2(dot->width() <= 6, qPrintable(QString::number(dot->width())));
+    QCOMPARE_LE(dot->width(), 6);
 }
 
-void OscillatorEndToEnd::blueDotOnTheEllipse()
+void TestOscillatorEndToEnd::blueDotOnTheEllipse()
 {
-    const auto dot = ColorBounds(picture, QRect(QPoint(0, 0), picture.size()), Blue);
+    const auto dot = BoundsOf(picture_, Blue, picture_.rect());
     QVERIFY2(dot.has_value(), "no blue dot");
-    QVERIFY2(dot->width() <= 5 && dot->height() <= 5, "more blue than one dot");
+    QCOMPARE_LE(dot->width(), 5);
+    QCOMPARE_LE(dot->height(), 5);
     const double radius = EllipseRadius(dot->center().x(), dot->center().y());
-    QVERIFY2(radius > 0.85 && radius < 1.15, qPrintable(QString::number(radius)));
+    QCOMPARE_GT(radius, 0.85);
+    QCOMPARE_LT(radius, 1.15);
 }
 
-void OscillatorEndToEnd::trailAllRoundTheEllipse_data()
+void TestOscillatorEndToEnd::trailAllRoundTheEllipse_data()
 {
     QTest::addColumn<int>("xSign");
     QTest::addColumn<int>("ySign");
@@ -138,30 +132,30 @@ void OscillatorEndToEnd::trailAllRoundTheEllipse_data()
     QTest::newRow("lower left") << -1 << 1;
 }
 
-void OscillatorEndToEnd::trailAllRoundTheEllipse()
+void TestOscillatorEndToEnd::trailAllRoundTheEllipse()
 {
     QFETCH(int, xSign);
     QFETCH(int, ySign);
 
-    const int onEllipse = TrailPixels(picture, xSign, ySign);
-    QVERIFY2(onEllipse >= 40, qPrintable(QString::number(onEllipse)));
+    const int onEllipse = TrailPixels(picture_, xSign, ySign);
+    QCOMPARE_GE(onEllipse, 40);
 
     // Inside the ellipse, clear of the axes, nothing is drawn.
     const QRect inside(Cx + xSign * 30 - 10, Cy + ySign * 25 - 10, 20, 20);
-    QVERIFY(!ColorBounds(picture, inside, Black).has_value());
+    QVERIFY(!BoundsOf(picture_, Black, inside).has_value());
 }
 
-void OscillatorEndToEnd::dotsMove()
+void TestOscillatorEndToEnd::dotsMove()
 {
-    const QImage later = demo->GrabAfter(300, WindowArea);
-    const auto redBefore = ColorBounds(picture, RedDotRows, Red);
-    const auto redAfter = ColorBounds(later, RedDotRows, Red);
-    const auto blueBefore = ColorBounds(picture, PhaseDotArea, Blue);
-    const auto blueAfter = ColorBounds(later, PhaseDotArea, Blue);
+    const QImage later = demo_->GrabAfter(300, WindowArea);
+    const auto redBefore = BoundsOf(picture_, Red, RedDotRows);
+    const auto redAfter = BoundsOf(later, Red, RedDotRows);
+    const auto blueBefore = BoundsOf(picture_, Blue, PhaseDotArea);
+    const auto blueAfter = BoundsOf(later, Blue, PhaseDotArea);
     QVERIFY(redBefore && redAfter && blueBefore && blueAfter);
     QVERIFY(redBefore->center() != redAfter->center());
     QVERIFY(blueBefore->center() != blueAfter->center());
 }
 
-QTEST_MAIN(OscillatorEndToEnd)
+QTEST_MAIN(TestOscillatorEndToEnd)
 #include "test_oscillator_endtoend.moc"

@@ -1,9 +1,9 @@
 // The oscillator window's picture after every tick of a scripted run, held against its
 // recording: more than a turn of the ellipse, through resizes larger, smaller, to a single
 // pixel and back to the design size.
-#include "Application.h"
-#include "Main.h"
-#include "RecordedPictures.h"
+#include "platform/Application.h"
+#include "tests/RecordedPictures.h"
+#include "Vavedivurar/Main.h"
 
 #include <QTest>
 
@@ -18,7 +18,7 @@ private slots:
 
 void TestOscillatorPictures::picturesTickByTickAsRecorded()
 {
-    auto form = CreateFormObject<TForm1>();
+    auto form = CreateFormObject<Vavedivurar::TForm1>();
     form->Timer1.SetEnabled(false);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));

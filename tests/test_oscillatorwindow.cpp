@@ -1,9 +1,9 @@
 // The oscillator window on the offscreen platform: the scene driven tick by tick with the timer
 // stopped, checked pixel by pixel at coordinates worked out by hand for the design size.
-#include "Application.h"
-#include "Main.h"
+#include "platform/Application.h"
+#include "tests/Pixels.h"
+#include "Vavedivurar/Main.h"
 
-#include <QColor>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -11,14 +11,9 @@
 #include <memory>
 #include <numbers>
 
-namespace {
-
-const QColor White(255, 255, 255);
-const QColor Black(0, 0, 0);
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
-
-} // namespace
+using namespace pixels;
+using Vavedivurar::Offsets;
+using Vavedivurar::TForm1;
 
 class TestOscillatorWindow : public QObject {
     Q_OBJECT
@@ -41,48 +36,39 @@ private slots:
     void longRunThroughRandomResizes();
 
 private:
-    QColor At(int x, int y) const { return QColor(form->Pixels().pixel(x, y)); }
-    bool HasColorIn(const QRect& area, const QColor& color) const;
+    QRgb At(int x, int y) const { return form_->Pixels().pixel(x, y); }
+    bool HasColorIn(const QRect& area, QRgb color) const { return pixels::HasColorIn(form_->Pixels(), color, area); }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm1> form_;
 };
 
 void TestOscillatorWindow::init()
 {
-    form = CreateFormObject<TForm1>();
-    QVERIFY(form->Timer1.Enabled());
-    form->Timer1.SetEnabled(false);
-    QCOMPARE(form->Pixels().devicePixelRatio(), 1.0);
+    form_ = CreateFormObject<TForm1>();
+    QVERIFY(form_->Timer1.Enabled());
+    form_->Timer1.SetEnabled(false);
+    QCOMPARE(form_->Pixels().devicePixelRatio(), 1.0);
 }
 
 void TestOscillatorWindow::cleanup()
 {
-    form.reset();
-}
-
-bool TestOscillatorWindow::HasColorIn(const QRect& area, const QColor& color) const
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (At(x, y) == color)
-                return true;
-    return false;
+    form_.reset();
 }
 
 void TestOscillatorWindow::designLayout()
 {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Harmonikus oszcillátor"));
-    QCOMPARE(form->pos(), QPoint(200, 150));
-    QCOMPARE(form->Width(), 283);
-    QCOMPARE(form->Height(), 283);
-    QCOMPARE(form->Color(), clWhite);
-    QCOMPARE(form->Timer1.Interval(), 10);
-    QCOMPARE(form->Shape1.BoundsRect(), QRect(128, 24, 8, 8));
-    QCOMPARE(form->Shape2.BoundsRect(), QRect(129, 32, 7, 7));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Harmonikus oszcillátor"));
+    QCOMPARE(form_->pos(), QPoint(200, 150));
+    QCOMPARE(form_->Width(), 283);
+    QCOMPARE(form_->Height(), 283);
+    QCOMPARE(form_->Color(), clWhite);
+    QCOMPARE(form_->Timer1.Interval(), 10);
+    QCOMPARE(form_->Shape1.BoundsRect(), QRect(128, 24, 8, 8));
+    QCOMPARE(form_->Shape2.BoundsRect(), QRect(129, 32, 7, 7));
     // The creation event has run: clock and trail at their start.
-    QCOMPARE(SimTime, 0.0);
-    QCOMPARE(TrailX, 0);
-    QCOMPARE(TrailY, 50);
+    QCOMPARE(form_->Model.SimTime, 0.0);
+    QCOMPARE(form_->Model.TrailX, 0);
+    QCOMPARE(form_->Model.TrailY, 50);
 }
 
 void TestOscillatorWindow::dotPositions_data()
@@ -107,11 +93,11 @@ void TestOscillatorWindow::dotPositions()
     QFETCH(int, blueLeft);
     QFETCH(int, blueTop);
 
-    SimTime = clockBefore;
-    form->Timer1.Fire();
+    form_->Model.SimTime = clockBefore;
+    form_->Timer1.Fire();
 
-    QCOMPARE(form->Shape1.BoundsRect(), QRect(redLeft, 24, 8, 8));
-    QCOMPARE(form->Shape2.BoundsRect(), QRect(blueLeft, blueTop, 7, 7));
+    QCOMPARE(form_->Shape1.BoundsRect(), QRect(redLeft, 24, 8, 8));
+    QCOMPARE(form_->Shape2.BoundsRect(), QRect(blueLeft, blueTop, 7, 7));
 
     // Each dot painted where it now stands: outline on its left and right edges, fill inside,
     // nothing of it just outside.
@@ -129,7 +115,7 @@ void TestOscillatorWindow::dotPositions()
 
 void TestOscillatorWindow::firstTrailSegment()
 {
-    form->Timer1.Fire();
+    form_->Timer1.Fire();
 
     // From the creation point (141, 191) to (141 - 7, 141 + 49). Its start lies in the blue
     // dot's new box (139..145, 187..193), repainted after the handler: the dot covers it there.
@@ -143,7 +129,7 @@ void TestOscillatorWindow::firstTrailSegment()
 void TestOscillatorWindow::scenePixels_data()
 {
     QTest::addColumn<QPoint>("point");
-    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QRgb>("color");
 
     QTest::newRow("red line left end") << QPoint(41, 27) << Red;
     QTest::newRow("red line right end") << QPoint(241, 27) << Red;
@@ -167,16 +153,16 @@ void TestOscillatorWindow::scenePixels_data()
 void TestOscillatorWindow::scenePixels()
 {
     QFETCH(QPoint, point);
-    QFETCH(QColor, color);
+    QFETCH(QRgb, color);
 
-    form->Timer1.Fire();
+    form_->Timer1.Fire();
     QCOMPARE(At(point.x(), point.y()), color);
 }
 
 void TestOscillatorWindow::captions_data()
 {
     QTest::addColumn<QRect>("cell");
-    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QRgb>("color");
 
     QTest::newRow("x of the line") << QRect(246, 18, 12, 16) << Red;
     QTest::newRow("configuration space") << QRect(5, 2, 40, 16) << Red;
@@ -188,19 +174,19 @@ void TestOscillatorWindow::captions_data()
 void TestOscillatorWindow::captions()
 {
     QFETCH(QRect, cell);
-    QFETCH(QColor, color);
+    QFETCH(QRgb, color);
 
     QVERIFY(!HasColorIn(cell, color));
-    form->Timer1.Fire();
+    form_->Timer1.Fire();
     QVERIFY(HasColorIn(cell, color));
 }
 
 void TestOscillatorWindow::captionFont()
 {
-    form->Timer1.Fire();
-    QCOMPARE(form->Canvas.Font.Name, QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form->Canvas.Font.Size, 12);
-    QCOMPARE(form->Canvas.Font.Style, fsBold | fsItalic);
+    form_->Timer1.Fire();
+    QCOMPARE(form_->Canvas.Font.Name, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(form_->Canvas.Font.Size, 12);
+    QCOMPARE(form_->Canvas.Font.Style, fsBold | fsItalic);
     // 16-pixel bold letters carry the long caption well past x = 230; the window's 11-pixel
     // regular font would end it near 170.
     QVERIFY(HasColorIn(QRect(230, 2, 25, 16), Red));
@@ -208,33 +194,33 @@ void TestOscillatorWindow::captionFont()
 
 void TestOscillatorWindow::repaintedAreasComeBackAndTrailGoesOn()
 {
-    form->Timer1.Fire();
+    form_->Timer1.Fire();
     QCOMPARE(At(130, 27), White);
     QCOMPARE(At(138, 190), White);
 
-    form->Timer1.Fire();
-    form->Timer1.Fire();
+    form_->Timer1.Fire();
+    form_->Timer1.Fire();
     // The line is drawn again over the red dot's design place; the trail has run forward
     // through (136, 190) to (138, 190), clear of the dot's boxes at left 141 and 143.
     QCOMPARE(At(130, 27), Red);
     QCOMPARE(At(138, 190), Black);
-    QCOMPARE(form->Shape2.BoundsRect(), QRect(143, 187, 7, 7));
+    QCOMPARE(form_->Shape2.BoundsRect(), QRect(143, 187, 7, 7));
 }
 
 void TestOscillatorWindow::resizeMovesTheCentre()
 {
     // Shown, so that the resize reaches the retained pixels; the offscreen platform then gives
     // the window a frame, which Width() and Height() include.
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QCOMPARE(form->Width(), 283);
-    form->Timer1.Fire();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(form_->Width(), 283);
+    form_->Timer1.Fire();
 
-    const QSize frame = form->frameGeometry().size() - form->size();
-    form->resize(QSize(383, 383) - frame);
-    QCOMPARE(form->Width(), 383);
-    QCOMPARE(form->Height(), 383);
-    form->Timer1.Fire();
+    const QSize frame = form_->frameGeometry().size() - form_->size();
+    form_->resize(QSize(383, 383) - frame);
+    QCOMPARE(form_->Width(), 383);
+    QCOMPARE(form_->Height(), 383);
+    form_->Timer1.Fire();
 
     // The new centre is (191, 191): line, axes and captions round it.
     QCOMPARE(At(291, 27), Red);
@@ -243,7 +229,7 @@ void TestOscillatorWindow::resizeMovesTheCentre()
     QCOMPARE(At(191, 343), Black);
     QCOMPARE(At(363, 191), Black);
     QVERIFY(HasColorIn(QRect(296, 18, 12, 16), Red));
-    QCOMPARE(form->Shape2.BoundsRect(), QRect(191, 237, 7, 7));
+    QCOMPARE(form_->Shape2.BoundsRect(), QRect(191, 237, 7, 7));
     // The second trail segment, (-7, 49) to (-5, 49) from the new centre.
     QCOMPARE(At(184, 240), Black);
     QCOMPARE(At(186, 240), Black);
@@ -264,22 +250,22 @@ void TestOscillatorWindow::resizeMovesTheCentre()
 // current centre, and the pixels always cover the window.
 void TestOscillatorWindow::longRunThroughRandomResizes()
 {
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QRandomGenerator random(20261215);
     for (int tick = 1; tick <= 60000; ++tick) {
         if (tick % 500 == 0)
-            form->resize(random.bounded(1, 600), random.bounded(1, 600));
-        form->Timer1.Fire();
-        const int cx = form->Width() / 2;
-        const int cy = form->Height() / 2;
-        const Offsets offsets = ComputeOffsets();
-        QCOMPARE(form->Shape1.Left(), Trunc(cx + offsets.s0 - 3));
-        QCOMPARE(form->Shape2.Left(), Trunc(offsets.s0) + cx - 3);
-        QCOMPARE(form->Shape2.Top(), Trunc(offsets.c0) + cy - 3);
-        QCOMPARE(form->Pixels().size(), form->size());
+            form_->resize(random.bounded(1, 600), random.bounded(1, 600));
+        form_->Timer1.Fire();
+        const int cx = form_->Width() / 2;
+        const int cy = form_->Height() / 2;
+        const Offsets offsets = form_->Model.ComputeOffsets();
+        QCOMPARE(form_->Shape1.Left(), Trunc(cx + offsets.s0 - 3));
+        QCOMPARE(form_->Shape2.Left(), Trunc(offsets.s0) + cx - 3);
+        QCOMPARE(form_->Shape2.Top(), Trunc(offsets.c0) + cy - 3);
+        QCOMPARE(form_->Pixels().size(), form_->size());
     }
-    QVERIFY(SimTime > 599.99 && SimTime < 600.01);
+    QCOMPARE_LT(std::abs(form_->Model.SimTime - 600), 0.01);
 }
 
 QTEST_MAIN(TestOscillatorWindow)

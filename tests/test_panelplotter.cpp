@@ -1,176 +1,212 @@
 // The panel plotter on a canvas: frame, axes, and one curve point per column, truncated
 // toward zero and drawn upward from the axis row.
-#include "Canvas.h"
-#include "PanelPlotter.h"
+#include "platform/Canvas.h"
+#include "Rividuzivozer/PanelPlotter.h"
+#include "tests/Pixels.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(PanelBounds)
+#include <algorithm>
+
+using namespace pixels;
+using Rividuzivozer::WaveParameters;
+
+Q_DECLARE_METATYPE(TBounds)
+
+class TestPanelPlotter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frameAxesAndBackground_data();
+    void frameAxesAndBackground();
+    void firstCurvePointsAtClockZero_data();
+    void firstCurvePointsAtClockZero();
+    void valuesTruncateTowardZero();
+    void curveRunsFromTheVerticalAxisToTenPixelsShortOfTheRightEdge();
+    void startValuesGiveAFlatSumOnTheAxis_data();
+    void startValuesGiveAFlatSumOnTheAxis();
+    void curveColourFollowsTheCurve_data();
+    void curveColourFollowsTheCurve();
+    void unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone_data();
+    void unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone();
+    void widthFortyPlotsOneVerticalStroke();
+
+private:
+    // Plots on a grey window at the given clock.
+    void Plot(const TBounds& panel, int curve, const WaveParameters& parameters = {}, double clock = 0);
+
+    QImage pixels_;
+};
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Red = qRgb(255, 0, 0);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Purple = qRgb(128, 0, 128);
 const QRgb Grey = qRgb(200, 200, 200);
 
-const PanelBounds Panel1{8, 16, 329, 89};
-const PanelBounds Panel3{8, 208, 329, 177};
+const TBounds Panel1{8, 16, 329, 89};
+const TBounds Panel3{8, 208, 329, 177};
 
 } // namespace
 
-class PanelPlotterTest : public QObject {
-    Q_OBJECT
+void TestPanelPlotter::Plot(const TBounds& panel, int curve, const WaveParameters& parameters, double clock)
+{
+    Rividuzivozer::WaveModel model;
+    model.SimTime = clock;
+    pixels_ = QImage(460, 420, QImage::Format_RGB32);
+    pixels_.fill(Grey);
+    TCanvas canvas(pixels_);
+    Rividuzivozer::DrawPanel(canvas, panel, curve, model, parameters);
+}
 
-private:
-    QImage pixels_;
+void TestPanelPlotter::frameAxesAndBackground_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QRgb>("color");
 
-    // Plots on a grey window at the given clock.
-    void Plot(const PanelBounds& panel, int curve, const WaveParameters& parameters = {}, double clock = 0)
-    {
-        SimTime = clock;
-        pixels_ = QImage(460, 420, QImage::Format_RGB32);
-        pixels_.fill(Grey);
-        TCanvas canvas(pixels_);
-        DrawPanel(canvas, panel, curve, parameters);
-    }
+    // Frame round the bounds, pen 2 wide.
+    QTest::newRow("frame top left") << QPoint(8, 16) << Black;
+    QTest::newRow("frame top right") << QPoint(337, 16) << Black;
+    QTest::newRow("frame bottom right") << QPoint(337, 105) << Black;
+    QTest::newRow("frame bottom left") << QPoint(8, 105) << Black;
+    QTest::newRow("frame reaches a row above the top") << QPoint(200, 15) << Black;
+    QTest::newRow("nothing two rows above the top") << QPoint(200, 14) << Grey;
+    QTest::newRow("background inside top left") << QPoint(20, 30) << White;
+    QTest::newRow("background inside bottom right") << QPoint(335, 103) << White;
+    // Vertical axis on column 38 from row 95 up to row 26; horizontal axis on row 60 from
+    // column 33 to column 327.
+    QTest::newRow("vertical axis bottom") << QPoint(38, 95) << Black;
+    QTest::newRow("vertical axis top") << QPoint(38, 26) << Black;
+    QTest::newRow("above the vertical axis") << QPoint(38, 24) << White;
+    QTest::newRow("below the vertical axis") << QPoint(38, 97) << White;
+    QTest::newRow("horizontal axis left end") << QPoint(33, 60) << Black;
+    QTest::newRow("left of the horizontal axis") << QPoint(31, 60) << White;
+    QTest::newRow("right of the horizontal axis") << QPoint(328, 60) << White;
+}
 
-    QList<QPoint> PixelsOf(QRgb color) const
-    {
-        QList<QPoint> found;
-        for (int y = 0; y < pixels_.height(); ++y)
-            for (int x = 0; x < pixels_.width(); ++x)
-                if (pixels_.pixel(x, y) == color)
-                    found.append(QPoint(x, y));
-        return found;
-    }
+void TestPanelPlotter::frameAxesAndBackground()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QRgb, color);
 
-private slots:
-    void frameAxesAndBackground()
-    {
-        Plot(Panel1, 1);
-        // Frame round the bounds, pen 2 wide.
-        QCOMPARE(pixels_.pixel(8, 16), Black);
-        QCOMPARE(pixels_.pixel(337, 16), Black);
-        QCOMPARE(pixels_.pixel(337, 105), Black);
-        QCOMPARE(pixels_.pixel(8, 105), Black);
-        QCOMPARE(pixels_.pixel(200, 15), Black);
-        QCOMPARE(pixels_.pixel(200, 14), Grey);
-        // Background inside.
-        QCOMPARE(pixels_.pixel(20, 30), White);
-        QCOMPARE(pixels_.pixel(335, 103), White);
-        // Vertical axis on column 38 from row 95 up to row 26; horizontal axis on row 60 from
-        // column 33 to column 327.
-        QCOMPARE(pixels_.pixel(38, 95), Black);
-        QCOMPARE(pixels_.pixel(38, 26), Black);
-        QCOMPARE(pixels_.pixel(38, 24), White);
-        QCOMPARE(pixels_.pixel(38, 97), White);
-        QCOMPARE(pixels_.pixel(33, 60), Black);
-        QCOMPARE(pixels_.pixel(31, 60), White);
-        QCOMPARE(pixels_.pixel(328, 60), White);
-    }
+    Plot(Panel1, 1);
+    QCOMPARE(pixels_.pixel(point), color);
+}
 
-    // At clock 0 with frequency 300 the values of the first columns are 0, 15.57, 28.64,
-    // 37.11 and 39.66.
-    void firstCurvePointsAtClockZero()
-    {
-        Plot(Panel1, 1);
-        for (const QPoint point : {QPoint(38, 60), QPoint(39, 45), QPoint(40, 32), QPoint(41, 23), QPoint(42, 21)})
-            QVERIFY2(pixels_.pixel(point) == Red, qPrintable(QStringLiteral("%1,%2").arg(point.x()).arg(point.y())));
-    }
+// At clock 0 with frequency 300 the values of the first columns are 0, 15.57, 28.64,
+// 37.11 and 39.66.
+void TestPanelPlotter::firstCurvePointsAtClockZero_data()
+{
+    QTest::addColumn<QPoint>("point");
 
-    // The curve's extremes at clock 0 are 39.66 (column 4) and -37.08 (column 12): truncated
-    // toward zero they stand 39 above and 37 below the axis, the pen reaching one row beyond.
-    void valuesTruncateTowardZero()
-    {
-        Plot(Panel1, 1);
-        const QList<QPoint> red = PixelsOf(Red);
-        QVERIFY(!red.isEmpty());
-        const auto [top, bottom] = std::minmax_element(red.begin(), red.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
-        QCOMPARE(top->y(), 60 - 39 - 1);
-        QCOMPARE(bottom->y(), 60 + 37);
-        QCOMPARE(pixels_.pixel(50, 97), Red);
-    }
+    QTest::newRow("column 0 on the axis") << QPoint(38, 60);
+    QTest::newRow("column 1: 15") << QPoint(39, 45);
+    QTest::newRow("column 2: 28") << QPoint(40, 32);
+    QTest::newRow("column 3: 37") << QPoint(41, 23);
+    QTest::newRow("column 4: 39") << QPoint(42, 21);
+}
 
-    void curveRunsFromTheVerticalAxisToTenPixelsShortOfTheRightEdge()
-    {
-        // Clock 4: the envelope's centre at column 160, the carrier visible across the panel.
-        Plot(Panel1, 1, {}, 4);
-        const QList<QPoint> red = PixelsOf(Red);
-        const auto [left, right] = std::minmax_element(red.begin(), red.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
-        QCOMPARE(left->x(), 37);
-        QCOMPARE(right->x(), 327);
-    }
+void TestPanelPlotter::firstCurvePointsAtClockZero()
+{
+    QFETCH(QPoint, point);
 
-    void startValuesGiveAFlatSumOnTheAxis()
-    {
-        for (double clock : {0.0, 2.5, 5.0, 9.95}) {
-            Plot(Panel3, 3, {}, clock);
-            const QList<QPoint> purple = PixelsOf(Purple);
-            QCOMPARE(purple.size(), 2 * 291);
-            for (const QPoint point : purple) {
-                QVERIFY(point.y() == 295 || point.y() == 296);
-                QVERIFY(point.x() >= 37 && point.x() <= 327);
-            }
-        }
-    }
+    Plot(Panel1, 1);
+    QCOMPARE(pixels_.pixel(point), Red);
+}
 
-    void curveColourFollowsTheCurve_data()
-    {
-        QTest::addColumn<int>("curve");
-        QTest::addColumn<QRgb>("color");
-        QTest::newRow("wave 1 red") << 1 << Red;
-        QTest::newRow("wave 2 blue") << 2 << Blue;
-        QTest::newRow("sum purple") << 3 << Purple;
-    }
+// The curve's extremes at clock 0 are 39.66 (column 4) and -37.08 (column 12): truncated
+// toward zero they stand 39 above and 37 below the axis, the pen reaching one row beyond.
+void TestPanelPlotter::valuesTruncateTowardZero()
+{
+    Plot(Panel1, 1);
+    const std::optional<QRect> red = BoundsOf(pixels_, Red, pixels_.rect());
+    QVERIFY(red.has_value());
+    QCOMPARE(red->top(), 60 - 39 - 1);
+    QCOMPARE(red->bottom(), 60 + 37);
+    QCOMPARE(pixels_.pixel(50, 97), Red);
+}
 
-    void curveColourFollowsTheCurve()
-    {
-        QFETCH(int, curve);
-        QFETCH(QRgb, color);
-        Plot(Panel3, curve, {300, 250, 0}, 3);
-        QVERIFY(PixelsOf(color).size() > 300);
-        for (const QRgb other : {Red, Blue, Purple})
-            if (other != color)
-                QVERIFY(PixelsOf(other).isEmpty());
-    }
+void TestPanelPlotter::curveRunsFromTheVerticalAxisToTenPixelsShortOfTheRightEdge()
+{
+    // Clock 4: the envelope's centre at column 160, the carrier visible across the panel.
+    Plot(Panel1, 1, {}, 4);
+    const std::optional<QRect> red = BoundsOf(pixels_, Red, pixels_.rect());
+    QVERIFY(red.has_value());
+    QCOMPARE(red->left(), 37);
+    QCOMPARE(red->right(), 327);
+}
 
-    void unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone_data()
-    {
-        QTest::addColumn<PanelBounds>("panel");
-        QTest::addColumn<int>("curve");
-        QTest::newRow("curve 0") << Panel1 << 0;
-        QTest::newRow("curve 4") << Panel1 << 4;
-        QTest::newRow("width 39") << PanelBounds{8, 16, 39, 89} << 2;
-        QTest::newRow("width 0") << PanelBounds{8, 16, 0, 89} << 2;
-    }
+void TestPanelPlotter::startValuesGiveAFlatSumOnTheAxis_data()
+{
+    QTest::addColumn<double>("clock");
 
-    void unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone()
-    {
-        QFETCH(PanelBounds, panel);
-        QFETCH(int, curve);
-        Plot(panel, curve, {300, 300, 90}, 0);
-        QVERIFY(PixelsOf(Red).isEmpty());
-        QVERIFY(PixelsOf(Blue).isEmpty());
-        QVERIFY(PixelsOf(Purple).isEmpty());
-        QCOMPARE(pixels_.pixel(panel.Left, panel.Top), Black);
-        QCOMPARE(pixels_.pixel(panel.Left + 30, panel.Top + 20), Black);
-    }
+    QTest::newRow("clock 0") << 0.0;
+    QTest::newRow("clock 2.5") << 2.5;
+    QTest::newRow("clock 5, packet mid-panel") << 5.0;
+    QTest::newRow("clock 9.95, last before the wrap") << 9.95;
+}
 
-    // Width 40 plots column 0 alone: the stroke from the axis point to the first value.
-    void widthFortyPlotsOneVerticalStroke()
-    {
-        Plot({8, 16, 40, 89}, 2, {300, 300, 90}, 0);
-        const QList<QPoint> blue = PixelsOf(Blue);
-        QCOMPARE(blue.size(), 2 * 42);
-        for (const QPoint point : blue) {
-            QVERIFY(point.x() == 37 || point.x() == 38);
-            QVERIFY(point.y() >= 19 && point.y() <= 60);
-        }
-    }
-};
+// A flat line two pixels thick on the axis row, from the vertical axis to the curve's end.
+void TestPanelPlotter::startValuesGiveAFlatSumOnTheAxis()
+{
+    QFETCH(double, clock);
 
-QTEST_MAIN(PanelPlotterTest)
+    Plot(Panel3, 3, {}, clock);
+    QCOMPARE(PixelsOf(pixels_, Purple).size(), 2 * 291);
+    QCOMPARE(BoundsOf(pixels_, Purple, pixels_.rect()), QRect(QPoint(37, 295), QPoint(327, 296)));
+}
+
+void TestPanelPlotter::curveColourFollowsTheCurve_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<QRgb>("color");
+
+    QTest::newRow("wave 1 red") << 1 << Red;
+    QTest::newRow("wave 2 blue") << 2 << Blue;
+    QTest::newRow("sum purple") << 3 << Purple;
+}
+
+void TestPanelPlotter::curveColourFollowsTheCurve()
+{
+    QFETCH(int, curve);
+    QFETCH(QRgb, color);
+
+    Plot(Panel3, curve, {300, 250, 0}, 3);
+    QCOMPARE_GT(PixelsOf(pixels_, color).size(), 300);
+    for (const QRgb other : {Red, Blue, Purple})
+        if (other != color)
+            QVERIFY(PixelsOf(pixels_, other).isEmpty());
+}
+
+void TestPanelPlotter::unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone_data()
+{
+    QTest::addColumn<TBounds>("panel");
+    QTest::addColumn<int>("curve");
+
+    QTest::newRow("curve 0") << Panel1 << 0;
+    QTest::newRow("curve 4") << Panel1 << 4;
+    QTest::newRow("width 39") << TBounds{8, 16, 39, 89} << 2;
+    QTest::newRow("width 0") << TBounds{8, 16, 0, 89} << 2;
+}
+
+void TestPanelPlotter::unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone()
+{
+    QFETCH(TBounds, panel);
+    QFETCH(int, curve);
+
+    Plot(panel, curve, {300, 300, 90}, 0);
+    QVERIFY(PixelsOf(pixels_, Red).isEmpty());
+    QVERIFY(PixelsOf(pixels_, Blue).isEmpty());
+    QVERIFY(PixelsOf(pixels_, Purple).isEmpty());
+    QCOMPARE(pixels_.pixel(panel.Left, panel.Top), Black);
+    QCOMPARE(pixels_.pixel(panel.Left + 30, panel.Top + 20), Black);
+}
+
+// Width 40 plots column 0 alone: the stroke from the axis point to the first value.
+void TestPanelPlotter::widthFortyPlotsOneVerticalStroke()
+{
+    Plot({8, 16, 40, 89}, 2, {300, 300, 90}, 0);
+    QCOMPARE(PixelsOf(pixels_, Blue).size(), 2 * 42);
+    QCOMPARE(BoundsOf(pixels_, Blue, pixels_.rect()), QRect(QPoint(37, 19), QPoint(38, 60)));
+}
+
+QTEST_MAIN(TestPanelPlotter)
 #include "test_panelplotter.moc"

@@ -1,4 +1,4 @@
-#include "RunTime.h"
+#include "runtime/RunTime.h"
 
 #include <chrono>
 #include <cstdint>

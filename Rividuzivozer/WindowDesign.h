@@ -1,0 +1,12 @@
+// The interference window's place and outer size at start, and its timer's interval: the
+// form, the tests, the benchmarks and anything else that looks for the window take them here.
+#pragma once
+
+#include "platform/Bounds.h"
+
+namespace Rividuzivozer {
+
+inline constexpr TBounds DesignPlace{229, 147, 451, 418};
+inline constexpr int TimerInterval = 50; // milliseconds
+
+} // namespace Rividuzivozer

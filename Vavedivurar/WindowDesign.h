@@ -1,0 +1,12 @@
+// The oscillator window's place and outer size at start, and its timer's interval: the form,
+// the tests, the benchmarks and anything else that looks for the window take them here.
+#pragma once
+
+#include "platform/Bounds.h"
+
+namespace Vavedivurar {
+
+inline constexpr TBounds DesignPlace{200, 150, 283, 283};
+inline constexpr int TimerInterval = 10; // milliseconds
+
+} // namespace Vavedivurar
