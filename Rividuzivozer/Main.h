@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The interference window: three panels with the two wave packets and their sum, the fixed
 // frequency of wave 1, and spin buttons for the frequency and phase of wave 2.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paints one panel of the interference picture: a white box with a frame, a vertical and a
 // horizontal axis, and the curve of one wave, or of their sum, at the model's clock.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbers behind the interference picture: the clock and the two wave packets, in pixels.
 // No Qt here: the model builds and runs without any windowing toolkit.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The oscillator window: a red dot swinging along a line (configuration space) and a blue dot
 // going round an ellipse with a black trail behind it (phase space), redrawn every 10 ms.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbers behind the oscillator picture: the clock, the motion in pixel offsets and the
 // end point of the phase-space trail. No Qt here: the model builds and runs without any
 // windowing toolkit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmarks here report ratios measured in one run (ours against a floor or a peer), never a
 // bare time: the machines are shared and a single figure is noise.
 #pragma once

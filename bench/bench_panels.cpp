@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick's painting of the three interference panels, against a floor measured in the same
 // run: the same tick's 870 column values computed and the three panel backgrounds filled.
 // A third figure paints the same picture with Qt's general QPainter line path, for scale.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick of the oscillator scene (DrawScene and the repaint of the dots' areas, as a timer
 // event runs them) against a floor measured in the same run: the same tick's offsets computed
 // and the trail point stored, nothing drawn. The scene's mean time is also given as a share of

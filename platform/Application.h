@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's application object: initialises the toolkit, creates the forms it owns (the
 // first becomes the main window) and runs the message loop until the main window closes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing surface of a form: a pen, a brush, a font and a current position over the form's
 // retained pixels. Coordinates are logical pixels of the client area, origin top left.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colours the demos name, as 0xRRGGBB. A system colour carries the flag in the top byte
 // and is looked up in the application's palette when it is used.
 #pragma once

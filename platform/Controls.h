@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Graphic controls: not windows of their own but pictures the form paints into its pixels,
 // over whatever the canvas drew there, whenever their area is repainted.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window whose handlers draw straight onto its canvas, outside of any paint event. The
 // window keeps its pixels in a retained image (as Qt's Scribble example does) at the screen's
 // device-pixel ratio; Qt only shows that image. Areas that the window must repaint (where a

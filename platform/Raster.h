@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pixel operations on a form's retained image, in device pixels. Qt's general painter path
 // is several times slower for the short solid lines the demos draw on every tick, so these
 // write the pixels directly. The image must be in QImage::Format_RGB32.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Spin buttons attached to a read-only edit box: each click of an arrow, or the Up and Down
 // keys while the focus is in the box or on the buttons, moves the position by the step within
 // [minimum, maximum] without wrapping round, and the box shows the position in decimal.

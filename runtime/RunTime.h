@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run-time routines the demos compute with. No Qt here: the models that use these must build
 // and run without any windowing toolkit.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing the demos need: only those
 # that are missing, and quietly when none are. Works as root or through sudo.
 set -euo pipefail

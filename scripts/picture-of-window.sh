@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts PROGRAM on the current virtual display, lets it run for 3 seconds and saves a PNG
 # picture of its window to OUTPUT. The window is the top-level one whose class is the
 # program's name. Used under xvfb-run by scripts/run.sh.

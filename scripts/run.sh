@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the demos (release preset) and starts the one named, or every demo when none is.
 # With no display it runs each on a virtual display instead and saves a picture of its window.
 #   scripts/run.sh [Rividuzivozer|Vavedivurar]

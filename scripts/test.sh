@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the release and the asan (AddressSanitizer + UndefinedBehaviorSanitizer) presets and
 # runs every test in both: window tests on the offscreen platform, end-to-end tests on Xvfb.
 set -euo pipefail

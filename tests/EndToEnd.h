@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the real program named by the environment variable DEMO_PROGRAM on this test's display
 // (a virtual one, with no window manager, so windows stand unframed at their design places)
 // and takes pictures of the screen.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Colours and pixel scans the tests share: which pixels of a picture have a colour, where they
 // lie, how many there are.
 #pragma once

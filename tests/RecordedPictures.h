@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds a window's retained picture, tick by tick, against pictures recorded earlier: one short
 // hash a tick in a text file under tests/recorded/. A change to a single pixel of any tick
 // fails the test, names the first tick that differs and saves that picture for a look.

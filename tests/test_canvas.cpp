@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The canvas: lines through their end points with square pens, fills with exclusive right and
 // bottom edges, text cells filled with the brush, and logical pixels on high-density images.
 #include "platform/Canvas.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The retained-pixel window: handlers draw at once, moved graphic controls get their old and
 // new areas repainted after the handler, resizing keeps the picture, activation runs once.
 #include "platform/Application.h"

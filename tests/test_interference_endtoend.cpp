@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real Rividuzivozer program on a virtual display: the window stands at its design place
 // and its panels are painted and animated by the program's own timer.
 #include "Rividuzivozer/WindowDesign.h"

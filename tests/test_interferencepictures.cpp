@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The interference window's picture after every tick of a scripted run, held against its
 // recording: the packets through two wraps with random phases, spin clicks and arrow keys,
 // and resizes larger, smaller and back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Rividuzivozer window: its layout, the spin buttons and read-only boxes, the random
 // phase on a wrap of the clock, the one-time activation, and what each tick paints.
 #include "platform/Application.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both demos' models in one program: each keeps its own clock and trail, and two models of
 // the same kind do not share state either.
 #include "Rividuzivozer/WaveModel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The oscillator's clock, offsets and trail, against values worked out independently.
 #include "Vavedivurar/Oscillator.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real Vavedivurar program on a virtual display: after a little more than one turn of the
 // ellipse the window shows the red line with its dot, the blue dot on the ellipse and the black
 // trail all round it; a moment later both dots have moved.

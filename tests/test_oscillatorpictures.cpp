@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The oscillator window's picture after every tick of a scripted run, held against its
 // recording: more than a turn of the ellipse, through resizes larger, smaller, to a single
 // pixel and back to the design size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The oscillator window on the offscreen platform: the scene driven tick by tick with the timer
 // stopped, checked pixel by pixel at coordinates worked out by hand for the design size.
 #include "platform/Application.h"

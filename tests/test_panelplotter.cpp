@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The panel plotter on a canvas: frame, axes, and one curve point per column, truncated
 // toward zero and drawn upward from the axis row.
 #include "platform/Canvas.h"

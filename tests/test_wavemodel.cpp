@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wave packets and the clock of the interference demo, against values worked out
 // independently from the closed forms.
 #include "Rividuzivozer/WaveModel.h"
