@@ -10,7 +10,7 @@ packages=(
     cmake ninja-build g++               # build
     qt6-base-dev qt6-translations-l10n  # Qt Widgets, Qt Test, Hungarian texts of Qt's widgets
     fonts-liberation fonts-dejavu-core  # stand-ins for Arial and MS Sans Serif
-    xvfb xauth x11-utils imagemagick    # a virtual display, finding windows on it, pictures of them
+    xvfb x11-utils imagemagick          # a virtual display, finding windows on it, pictures of them
     libbenchmark-dev                    # the benchmarks in bench/
 )
 

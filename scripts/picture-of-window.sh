@@ -4,7 +4,7 @@
 
 # Starts PROGRAM on the current virtual display, lets it run for 3 seconds and saves a PNG
 # picture of its window to OUTPUT. The window is the top-level one whose class is the
-# program's name. Used under xvfb-run by scripts/run.sh.
+# program's name. Used on a virtual display by scripts/run.sh.
 set -euo pipefail
 program=$1 output=$2
 name=$(basename "$program")

@@ -33,8 +33,7 @@ else
     echo "No display: running the demos on a virtual one and taking pictures of their windows."
     for demo in "${demos[@]}"; do
         picture="$PWD/build/release/$demo.png"
-        xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-            scripts/picture-of-window.sh "build/release/$demo/$demo" "$picture"
+        scripts/on-virtual-display.sh scripts/picture-of-window.sh "build/release/$demo/$demo" "$picture"
         echo "$picture"
     done
 fi
