@@ -5,6 +5,14 @@
 
 #include "platform/Form.h"
 
+#include <QLoggingCategory>
+
+// One line a timer event with QT_LOGGING_RULES="demos.timer.debug=true": how the rate a demo
+// reaches is measured from outside. Off by default.
+namespace {
+Q_LOGGING_CATEGORY(lcTimer, "demos.timer", QtInfoMsg)
+} // namespace
+
 TTimer::TTimer(TForm& owner, int intervalMs, std::function<void()> onTimer)
     : owner_(owner)
     , onTimer_(std::move(onTimer))
@@ -26,6 +34,7 @@ void TTimer::SetEnabled(bool enabled)
 
 void TTimer::Fire()
 {
+    qCDebug(lcTimer, "tick");
     owner_.RunActivation();
     owner_.Dispatch(onTimer_);
 }
