@@ -1,9 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One tick's painting of the three interference panels, against a floor measured in the same
-// run: the same tick's 870 column values computed and the three panel backgrounds filled.
-// A third figure paints the same picture with Qt's general QPainter line path, for scale.
+// A frame of the interference panels: DrawPanels as the window runs it, the clock going round
+// tick by tick, beside what it is measured against in the same run:
+// - BM_DrawPanelsAfresh: the three panels painted onto a picture whose content the plotter
+//   never saw, as on the first tick or after the window was covered;
+// - BM_QPainterPanels: the same picture with Qt's general QPainter path, drawn afresh;
+// - BM_WaveValues: the 870 column values of the three curves alone, every column computed,
+//   nothing drawn.
+// The mean time a frame is also given as a share of the 50 ms tick it must fit in.
 #include "bench/BenchRatio.h"
 #include "platform/Application.h"
 #include "Rividuzivozer/Main.h"
@@ -13,18 +18,17 @@
 
 #include <QPainter>
 
+#include <array>
+
 using namespace Rividuzivozer;
 
 namespace {
-
-constexpr double Clock = 5.0; // the packets mid-panel
 
 std::unique_ptr<TForm1> MakeForm()
 {
     auto form = CreateFormObject<TForm1>();
     form->Timer1.SetEnabled(false);
     form->RunActivation();
-    form->Model.SimTime = Clock;
     return form;
 }
 
@@ -33,30 +37,48 @@ TBounds BoundsOf(const TBevel& bevel)
     return {bevel.Left(), bevel.Top(), bevel.Width(), bevel.Height()};
 }
 
+std::array<TBounds, 3> Panels(const TForm1& form)
+{
+    return {BoundsOf(form.Bevel1), BoundsOf(form.Bevel2), BoundsOf(form.Bevel3)};
+}
+
 void BM_DrawPanels(benchmark::State& state)
 {
     auto form = MakeForm();
     for (auto _ : state) {
+        form->Model.AdvanceClock(false);
         form->DrawPanels();
         benchmark::DoNotOptimize(form->Pixels().constBits());
     }
 }
 
-void BM_PanelsFloor(benchmark::State& state)
+void BM_DrawPanelsAfresh(benchmark::State& state)
+{
+    auto form = MakeForm();
+    QImage pixels = form->Pixels().copy();
+    const WaveParameters parameters;
+    for (auto _ : state) {
+        form->Model.AdvanceClock(false);
+        TCanvas canvas(pixels);
+        int curve = 1;
+        for (const TBounds& panel : Panels(*form))
+            DrawPanel(canvas, panel, curve++, form->Model, parameters);
+        benchmark::DoNotOptimize(pixels.constBits());
+    }
+}
+
+void BM_WaveValues(benchmark::State& state)
 {
     auto form = MakeForm();
     const WaveParameters parameters;
     for (auto _ : state) {
+        form->Model.AdvanceClock(false);
         int curve = 1;
-        for (const TBevel* bevel : {&form->Bevel1, &form->Bevel2, &form->Bevel3}) {
-            const TBounds panel = BoundsOf(*bevel);
-            form->Canvas.Brush.Color = clWhite;
-            form->Canvas.FillRect({panel.Left, panel.Top, panel.Left + panel.Width, panel.Top + panel.Height});
+        for (const TBounds& panel : Panels(*form)) {
             for (int i = 0; i < ColumnCount(panel); ++i)
                 benchmark::DoNotOptimize(Trunc(form->Model.CurveValue(curve, i, parameters)));
             ++curve;
         }
-        benchmark::DoNotOptimize(form->Pixels().constBits());
     }
 }
 
@@ -67,11 +89,11 @@ void BM_QPainterPanels(benchmark::State& state)
     QImage pixels(form->Pixels().size(), QImage::Format_RGB32);
     const QColor colors[] = {Qt::red, Qt::blue, QColor(128, 0, 128)};
     for (auto _ : state) {
+        form->Model.AdvanceClock(false);
         QPainter painter(&pixels);
         int curve = 1;
-        for (const TBevel* bevel : {&form->Bevel1, &form->Bevel2, &form->Bevel3}) {
-            const QRect box = bevel->BoundsRect();
-            const TBounds panel = BoundsOf(*bevel);
+        for (const TBounds& panel : Panels(*form)) {
+            const QRect box(panel.Left, panel.Top, panel.Width, panel.Height);
             const int x0 = AxisColumn(panel);
             const int mid = AxisRow(panel);
             painter.fillRect(box, Qt::white);
@@ -94,12 +116,16 @@ void BM_QPainterPanels(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_PanelsFloor);
 BENCHMARK(BM_DrawPanels);
+BENCHMARK(BM_DrawPanelsAfresh);
 BENCHMARK(BM_QPainterPanels);
+BENCHMARK(BM_WaveValues);
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksWithRatios(argc, argv, {{"BM_DrawPanels", "BM_PanelsFloor"}, {"BM_QPainterPanels", "BM_PanelsFloor"}},
+    return RunBenchmarksWithRatios(argc, argv,
+                                   {{"BM_DrawPanels", "BM_DrawPanelsAfresh"},
+                                    {"BM_DrawPanels", "BM_QPainterPanels"},
+                                    {"BM_DrawPanels", "BM_WaveValues"}},
                                    {{"BM_DrawPanels", 0.050, "50 ms tick"}});
 }

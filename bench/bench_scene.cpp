@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One tick of the oscillator scene (DrawScene and the repaint of the dots' areas, as a timer
-// event runs them) against a floor measured in the same run: the same tick's offsets computed
-// and the trail point stored, nothing drawn. The scene's mean time is also given as a share of
-// the 10 ms tick it must fit in.
+// event runs them) beside, in the same run, BM_OscillatorArithmetic: the same tick's offsets
+// computed and the trail point stored, nothing drawn. The scene's mean time is also given as a
+// share of the 10 ms tick it must fit in.
 #include "bench/BenchRatio.h"
 #include "platform/Application.h"
 #include "Vavedivurar/Main.h"
@@ -25,7 +25,7 @@ void BM_DrawScene(benchmark::State& state)
     }
 }
 
-void BM_SceneFloor(benchmark::State& state)
+void BM_OscillatorArithmetic(benchmark::State& state)
 {
     Oscillator model;
     model.StartMotion();
@@ -39,11 +39,11 @@ void BM_SceneFloor(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_SceneFloor)->UseRealTime();
+BENCHMARK(BM_OscillatorArithmetic)->UseRealTime();
 BENCHMARK(BM_DrawScene)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    return RunBenchmarksWithRatios(argc, argv, {{"BM_DrawScene", "BM_SceneFloor"}},
+    return RunBenchmarksWithRatios(argc, argv, {{"BM_DrawScene", "BM_OscillatorArithmetic"}},
                                    {{"BM_DrawScene", 0.010, "10 ms tick"}});
 }

@@ -4,6 +4,7 @@
 
 # Installs the Debian packages that building, running and testing the demos need: only those
 # that are missing, and quietly when none are. Works as root or through sudo.
+#   scripts/install-deps.sh [bench]   # bench: also what scripts/bench.sh measures with
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
     xvfb x11-utils imagemagick          # a virtual display, finding windows on it, pictures of them
     libbenchmark-dev                    # the benchmarks in bench/
 )
+if [ "${1:-}" = bench ]; then
+    packages+=(valgrind python3-matplotlib)  # instruction counts; the plotting library compared with
+fi
 
 missing=()
 for package in "${packages[@]}"; do

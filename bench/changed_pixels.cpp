@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// How many pixels of a demo's picture really change a tick: the real window, shown at its
+// design place on the current display, ticked by hand with its timer stopped, its retained
+// picture compared with the one before, tick by tick. What a demo hands Qt to show is measured
+// against this.
+//   changed_pixels interference|oscillator FIRST LAST
+// prints the mean number of changed pixels a tick over ticks FIRST to LAST (the first tick
+// is 1, as in the running program).
+#include "platform/Application.h"
+#include "Rividuzivozer/Main.h"
+#include "Vavedivurar/Main.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+qint64 DifferingPixels(const QImage& before, const QImage& after)
+{
+    if (before.size() != after.size())
+        return qint64(after.width()) * after.height();
+    qint64 differing = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < after.width(); ++x)
+            differing += a[x] != b[x];
+    }
+    return differing;
+}
+
+template <class Form>
+double MeanChangedPixels(int first, int last)
+{
+    auto form = CreateFormObject<Form>();
+    form->Timer1.SetEnabled(false);
+    form->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(form->windowHandle() && form->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    QImage before = form->Pixels().copy();
+    qint64 changed = 0;
+    for (int tick = 1; tick <= last; ++tick) {
+        form->Timer1.Fire();
+        QApplication::processEvents();
+        if (tick >= first)
+            changed += DifferingPixels(before, form->Pixels());
+        before = form->Pixels().copy();
+    }
+    return double(changed) / (last - first + 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString demo = arguments.value(1);
+    const int first = arguments.value(2).toInt();
+    const int last = arguments.value(3).toInt();
+    if (first < 1 || last < first) {
+        std::fprintf(stderr, "usage: changed_pixels interference|oscillator FIRST LAST\n");
+        return 2;
+    }
+    if (demo == QLatin1String("interference"))
+        std::printf("%.1f\n", MeanChangedPixels<Rividuzivozer::TForm1>(first, last));
+    else if (demo == QLatin1String("oscillator"))
+        std::printf("%.1f\n", MeanChangedPixels<Vavedivurar::TForm1>(first, last));
+    else
+        return 2;
+    return 0;
+}

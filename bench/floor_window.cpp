@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A bare Qt window with a demo's design place, size and timer interval, which on every tick
+// shows again part of a picture made once at start: the whole window, or one square of as many
+// pixels as the demo changes a tick. Nothing is computed or drawn per tick, and the picture
+// reaches the screen as in Qt's Scribble example, so what this program costs a tick, and what
+// the display server spends on it, is the floor under a demo doing the same through Qt.
+//   floor_window interference|oscillator whole
+//   floor_window interference|oscillator square PIXELS
+// Its ticks are logged under the demos' own category (demos.timer), so the benchmark counts
+// them the same way.
+#include "platform/Bounds.h"
+#include "Rividuzivozer/WindowDesign.h"
+#include "Vavedivurar/WindowDesign.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QLoggingCategory>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcTimer, "demos.timer", QtInfoMsg)
+
+class FloorWindow : public QWidget {
+public:
+    FloorWindow(const TBounds& place, int intervalMs, const QRect& shownEachTick)
+        : shownEachTick_(shownEachTick)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(place.Left, place.Top, place.Width, place.Height);
+        picture_ = QImage(size(), QImage::Format_RGB32);
+        QPainter painter(&picture_);
+        QLinearGradient gradient(0, 0, width(), height());
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, Qt::darkCyan);
+        painter.fillRect(picture_.rect(), gradient);
+        painter.end();
+
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(intervalMs);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
+        timer_.start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        const QRect dirty = event->rect();
+        painter.drawImage(dirty, picture_, dirty);
+    }
+
+private:
+    void Tick()
+    {
+        qCDebug(lcTimer, "tick");
+        update(shownEachTick_);
+    }
+
+    QRect shownEachTick_;
+    QImage picture_;
+    QTimer timer_;
+};
+
+struct Design {
+    TBounds place;
+    int intervalMs;
+};
+
+bool DesignOf(const QString& demo, Design& design)
+{
+    if (demo == QLatin1String("interference"))
+        design = {Rividuzivozer::DesignPlace, Rividuzivozer::TimerInterval};
+    else if (demo == QLatin1String("oscillator"))
+        design = {Vavedivurar::DesignPlace, Vavedivurar::TimerInterval};
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    Design design;
+    const QString what = arguments.value(2);
+    if (!DesignOf(arguments.value(1), design) || (what != QLatin1String("whole") && what != QLatin1String("square"))) {
+        std::fprintf(stderr, "usage: floor_window interference|oscillator whole|square PIXELS\n");
+        return 2;
+    }
+    QRect shown(0, 0, design.place.Width, design.place.Height);
+    if (what == QLatin1String("square")) {
+        const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(arguments.value(3).toDouble()))));
+        shown = QRect(10, 10, side, side);
+    }
+    FloorWindow window(design.place, design.intervalMs, shown);
+    window.show();
+    return QApplication::exec();
+}

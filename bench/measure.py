@@ -1,0 +1,380 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Measures both demos as they run, each beside its reference, and prints one table.
+
+Every figure comes from this run, on virtual displays (Xvfb) of its own:
+
+- instructions a tick of the real program (callgrind, one dump after every timer event, over a
+  fixed range of ticks well after start-up), beside bare Qt windows of the same size and rate
+  that show again, from a ready picture, the whole window or one square of as many pixels as the
+  demo changes (bench/floor_window);
+- the display server's instructions a tick while each of them runs (Xvfb under callgrind);
+- the pixels handed to Qt a tick (what Qt's qt.widgets.painting log says it painted of the
+  window) against the pixels that changed (bench/changed_pixels);
+- the CPU share of one core of each program and of the bare window, in alternating rounds, from
+  /proc; peak resident memory; ticks a second reached; start-up to the first picture;
+- DrawPanels a frame (bench/bench_panels) against the same three panels drawn with matplotlib
+  (bench/matplotlib_panels.py).
+
+Called by scripts/bench.sh, which builds the release preset first.
+"""
+
+import json
+import math
+import os
+import re
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build" / "release"
+FLOOR = BUILD / "bench" / "floor_window"
+
+# Ticks are counted from the first timer event, as the programs log them; the ranges lie well
+# after start-up. The interference range is one whole run of the packets (200 ticks); the
+# oscillator's starts after its first turn, when the trail is drawn over itself.
+DEMOS = {
+    "interference": {"program": BUILD / "Rividuzivozer" / "Rividuzivozer", "rate": 20, "ticks": (21, 220)},
+    "oscillator": {"program": BUILD / "Vavedivurar" / "Vavedivurar", "rate": 100, "ticks": (401, 600)},
+}
+
+TICK_RULE = "demos.timer.debug=true"
+PAINT_RULE = "qt.widgets.painting=true"  # its messages are of the info level
+MESSAGE_PATTERN = "%{time process} %{category}: %{message}"
+DRAWING = re.compile(r"Drawing (QRegion\(.*?\)) of QWidget\(0x")
+RECT = re.compile(r"(-?\d+),(-?\d+) (\d+)x(\d+)")
+
+
+class Display:
+    """An Xvfb of its own, optionally run under callgrind."""
+
+    def __init__(self, callgrind=False):
+        read_end, write_end = os.pipe()
+        command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"]
+        if callgrind:
+            self.profile = tempfile.NamedTemporaryFile(prefix="xvfb-callgrind-", delete=False).name
+            command = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={self.profile}"] + command
+        self.process = subprocess.Popen(command, pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as ready:
+            number = ready.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.environment = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb")
+        self.environment.pop("WAYLAND_DISPLAY", None)
+
+    def instructions(self):
+        """The server's instruction count so far (when run under callgrind)."""
+        report = subprocess.run(["callgrind_control", "-e", "Ir", str(self.process.pid)],
+                                capture_output=True, text=True, check=True).stdout
+        return int(report.strip().splitlines()[-1].split()[-1].replace(",", ""))
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        if hasattr(self, "profile"):
+            os.unlink(self.profile)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+
+
+def start(command, display, rules=None, stderr=subprocess.DEVNULL):
+    environment = dict(display.environment, QT_MESSAGE_PATTERN=MESSAGE_PATTERN)
+    if rules:
+        environment["QT_LOGGING_RULES"] = ";".join(rules)
+    return subprocess.Popen([str(part) for part in command], env=environment, stdout=subprocess.DEVNULL,
+                            stderr=stderr, text=True)
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def region_area(region):
+    rects = [tuple(map(int, match)) for match in RECT.findall(region)]
+    if len(rects) > 1:
+        rects = rects[1:]  # a region of several rectangles lists its bounds first
+    return sum(w * h for _, _, w, h in rects)
+
+
+class LoggedRun:
+    """A program run until its tick `last`, its ticks and the paintings of its window logged."""
+
+    def __init__(self, command, display, last):
+        self.tick_stamps = []
+        self.painted = {}  # tick -> pixels of the window painted after it
+        process = start(command, display, [TICK_RULE, PAINT_RULE], subprocess.PIPE)
+        for line in process.stderr:
+            stamp, _, message = line.strip().partition(" ")
+            if message.startswith("demos.timer: tick"):
+                if len(self.tick_stamps) == last:
+                    break
+                self.tick_stamps.append(float(stamp))
+            elif self.tick_stamps:
+                drawing = DRAWING.search(message)
+                if drawing:
+                    tick = len(self.tick_stamps)
+                    self.painted[tick] = self.painted.get(tick, 0) + region_area(drawing.group(1))
+        stop(process)
+
+    def painted_per_tick(self, first, last):
+        return sum(self.painted.get(tick, 0) for tick in range(first, last + 1)) / (last - first + 1)
+
+    def ticks_per_second(self, first, last):
+        return (last - first) / (self.tick_stamps[last - 1] - self.tick_stamps[first - 1])
+
+
+def instructions_per_tick(command, display, first, last):
+    """The client's instructions from the end of tick first - 1 to the end of tick last."""
+    with tempfile.TemporaryDirectory(prefix="callgrind-") as directory:
+        process = subprocess.Popen(
+            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={directory}/out", "--dump-after=QTimer::timeout*",
+             "--dump-instr=no"] + [str(part) for part in command],
+            env=display.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        last_dump = Path(directory) / f"out.{last}"
+        while not last_dump.exists() and process.poll() is None:
+            time.sleep(0.2)
+        time.sleep(0.5)  # the dump is complete once written; give it time to close
+        stop(process)
+        total = 0
+        for tick in range(first, last + 1):
+            summary = re.search(r"^summary: (\d+)", (Path(directory) / f"out.{tick}").read_text(), re.M)
+            total += int(summary.group(1))
+        return total / (last - first + 1)
+
+
+def server_instructions_per_tick(command, first, last):
+    """The display server's instructions between the client's ticks first and last."""
+    with Display(callgrind=True) as display:
+        process = start(command, display, [TICK_RULE], subprocess.PIPE)
+        ticks = 0
+        counts = {}
+        for line in process.stderr:
+            if "demos.timer: tick" in line:
+                ticks += 1
+                if ticks in (first, last):
+                    counts[ticks] = display.instructions()
+                if ticks == last:
+                    break
+        stop(process)
+    return (counts[last] - counts[first]) / (last - first)
+
+
+def cpu_seconds(pid):
+    total = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            total += int((task / "schedstat").read_text().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total / 1e9
+
+
+def peak_resident_mb(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024
+    return math.nan
+
+
+def cpu_round(command, display, settle=1.5, seconds=4.0):
+    """Share of one core over `seconds` after `settle`, and the peak resident memory."""
+    process = start(command, display)
+    time.sleep(settle)
+    cpu0, wall0 = cpu_seconds(process.pid), time.monotonic()
+    time.sleep(seconds)
+    cpu1, wall1 = cpu_seconds(process.pid), time.monotonic()
+    peak = peak_resident_mb(process.pid)
+    stop(process)
+    return (cpu1 - cpu0) / (wall1 - wall0), peak
+
+
+def startup_seconds(command, display, has_ticks):
+    """From starting the program to the first picture of its window with content. For a demo
+    that is the first painting after its first tick, less the time the shown window waited for
+    that tick; for a bare window, its first painting."""
+    began = time.monotonic()
+    process = start(command, display, [TICK_RULE, PAINT_RULE], subprocess.PIPE)
+    first_painting = first_tick = None
+    for line in process.stderr:
+        now = time.monotonic()
+        if "demos.timer: tick" in line and first_tick is None:
+            first_tick = now
+        elif DRAWING.search(line):
+            if first_painting is None:
+                first_painting = now
+            if not has_ticks or first_tick is not None:
+                stop(process)
+                waited = max(0.0, first_tick - first_painting) if has_ticks else 0.0
+                return now - began - waited
+    stop(process)
+    return math.nan
+
+
+def busy_core():
+    return subprocess.Popen([sys.executable, "-c", "while True: pass"])
+
+
+def panel_frames():
+    """Microseconds a frame: DrawPanels and its floors from Google Benchmark, and matplotlib."""
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        subprocess.run([BUILD / "bench" / "bench_panels", f"--benchmark_out={out.name}", "--benchmark_out_format=json",
+                        "--benchmark_min_time=0.5"], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        results = json.load(open(out.name))["benchmarks"]
+    frames = {result["name"]: result["real_time"] / 1000 for result in results if result.get("run_type") == "iteration"}
+    plotted = subprocess.run([sys.executable, ROOT / "bench" / "matplotlib_panels.py"], capture_output=True, text=True,
+                             check=True).stdout
+    for line in plotted.splitlines():
+        name, value = line.split()
+        frames[name] = float(value)
+    return frames
+
+
+class Table:
+    """Rows of figure, ours, reference, what the reference is, and ours / reference (for the
+    frame rows, where the reference is the slower, reference / ours)."""
+
+    def __init__(self):
+        self.rows = []
+
+    def add(self, figure, ours, reference, reference_name, unit="", reference_over_ours=False):
+        if reference_over_ours:
+            ratio = f"ref/ours {reference / ours:.1f} x"
+        else:
+            ratio = f"{ours / reference:.2f} x" if reference else "-"
+        self.rows.append((figure, format_value(ours, unit), format_value(reference, unit), reference_name, ratio))
+
+    def print(self):
+        header = ("figure", "ours", "reference", "reference is", "ours/ref")
+        widths = [max(len(row[i]) for row in self.rows + [header]) for i in range(5)]
+        for row in [header] + self.rows:
+            print("  ".join(cell.ljust(width) if i in (0, 3) else cell.rjust(width)
+                            for i, (cell, width) in enumerate(zip(row, widths))).rstrip())
+
+
+def format_value(value, unit):
+    if isinstance(value, float) and math.isnan(value):
+        return "-"
+    if unit == "%":
+        return f"{value * 100:.2f} %"
+    if unit == "MB":
+        return f"{value:.1f} MB"
+    if unit == "ms":
+        return f"{value * 1000:.0f} ms"
+    if unit == "us":
+        return f"{value:.1f} us"
+    if unit == "/s":
+        return f"{value:.2f}"
+    return f"{value:,.0f}"
+
+
+def measure(rounds, startups):
+    table = Table()
+    changed = {}
+    with Display() as display:
+        for demo, facts in DEMOS.items():
+            first, last = facts["ticks"]
+            changed[demo] = float(subprocess.run([BUILD / "bench" / "changed_pixels", demo, str(first), str(last)],
+                                                 env=display.environment, capture_output=True, text=True,
+                                                 check=True).stdout)
+    floors = {demo: ([FLOOR, demo, "whole"], [FLOOR, demo, "square", f"{changed[demo]:.0f}"]) for demo in DEMOS}
+    square_name = {demo: f"bare window, one square of {changed[demo]:.0f} px" for demo in DEMOS}
+
+    for demo, facts in DEMOS.items():
+        first, last = facts["ticks"]
+        whole, square = floors[demo]
+        with Display() as display:
+            ours = instructions_per_tick([facts["program"]], display, first, last)
+            for floor, name in ((whole, "bare window, whole window"), (square, square_name[demo])):
+                table.add(f"instructions a tick, {demo}", ours, instructions_per_tick(floor, display, first, last),
+                          name)
+    for demo, facts in DEMOS.items():
+        first, last = facts["ticks"]
+        whole, square = floors[demo]
+        ours = server_instructions_per_tick([facts["program"]], first, last)
+        for floor, name in ((whole, "bare window, whole window"), (square, square_name[demo])):
+            table.add(f"display server's instructions a tick, {demo}", ours,
+                      server_instructions_per_tick(floor, first, last), name)
+
+    with Display() as display:
+        for demo, facts in DEMOS.items():
+            first, last = facts["ticks"]
+            run = LoggedRun([facts["program"]], display, last)
+            table.add(f"pixels handed to Qt a tick, {demo}", run.painted_per_tick(first, last), changed[demo],
+                      "pixels changed a tick")
+            table.add(f"ticks a second, {demo}", run.ticks_per_second(21, last), float(facts["rate"]),
+                      "the timer's rate", unit="/s")
+        busy = busy_core()
+        try:
+            for demo, facts in DEMOS.items():
+                run = LoggedRun([facts["program"]], display, facts["ticks"][1])
+                table.add(f"ticks a second, one core busy, {demo}", run.ticks_per_second(21, facts["ticks"][1]),
+                          float(facts["rate"]), "the timer's rate", unit="/s")
+        finally:
+            busy.kill()
+            busy.wait()
+
+        shares = {demo: ([], [], [], []) for demo in DEMOS}
+        for _ in range(rounds):
+            for demo, facts in DEMOS.items():
+                ours_share, ours_peak = cpu_round([facts["program"]], display)
+                floor_share, floor_peak = cpu_round(floors[demo][0], display)
+                for values, value in zip(shares[demo], (ours_share, floor_share, ours_peak, floor_peak)):
+                    values.append(value)
+        for demo, (ours_share, floor_share, ours_peak, floor_peak) in shares.items():
+            table.add(f"CPU share of one core, {demo}", statistics.median(ours_share), statistics.median(floor_share),
+                      "bare window, whole window", unit="%")
+        for demo, (ours_share, floor_share, ours_peak, floor_peak) in shares.items():
+            table.add(f"peak resident memory, {demo}", statistics.median(ours_peak), statistics.median(floor_peak),
+                      "bare window", unit="MB")
+
+        for demo, facts in DEMOS.items():
+            ours, bare = [], []
+            for _ in range(startups):
+                ours.append(startup_seconds([facts["program"]], display, True))
+                bare.append(startup_seconds(floors[demo][0], display, False))
+            table.add(f"start-up to first picture, less the first tick's wait, {demo}", statistics.median(ours),
+                      statistics.median(bare), "bare window", unit="ms")
+
+    frames = panel_frames()
+    ours = frames["BM_DrawPanels"]
+    for name, reference in (("matplotlib_blit", "matplotlib (Agg), blitting"),
+                            ("matplotlib_full", "matplotlib (Agg), full redraw"),
+                            ("BM_QPainterPanels", "QPainter polylines, full redraw"),
+                            ("BM_DrawPanelsAfresh", "DrawPanels onto a picture it never saw"),
+                            ("BM_WaveValues", "the 870 column values alone, every column computed")):
+        if name in frames:
+            table.add("DrawPanels a frame", ours, frames[name], reference, unit="us", reference_over_ours=True)
+    table.print()
+
+
+def main():
+    rounds = int(os.environ.get("BENCH_ROUNDS", "3"))
+    startups = int(os.environ.get("BENCH_STARTUPS", "9"))
+    began = time.monotonic()
+    measure(rounds, startups)
+    print(f"\n(measured in {time.monotonic() - began:.0f} s)")
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+    main()
