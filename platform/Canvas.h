@@ -2,17 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The drawing surface of a form: a pen, a brush, a font and a current position over the form's
-// retained pixels. Coordinates are logical pixels of the client area, origin top left.
+// retained pixels. Coordinates are logical pixels of the client area, origin top left. Every
+// pixel whose value a drawing changes is recorded in Changes(), which is what the form shows
+// again. The demos draw the same lines and captions at the same places on every tick: a fill,
+// a horizontal or vertical line or a text drawn again exactly as before is redrawn only where
+// something changed the picture since.
 #pragma once
 
+#include "platform/Changes.h"
 #include "platform/Colors.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+
+#include <vector>
 
 struct TPen {
     TColor Color = clBlack;
@@ -65,26 +71,50 @@ public:
 
     QPoint PenPos() const { return penPos_; }
 
-    // The logical area drawn on since the last call, so that only that part is shown again.
-    QRect TakeDrawnArea();
+    // The pixels drawn on, and the record of what changed in them.
+    QImage& Pixels() { return pixels_; }
+    TChanges& Changes() { return changes_; }
 
 private:
+    // What makes a text's cell; the cheap fields first, so that most keys differ early.
     struct TextKey {
-        QString text;
-        QString fontName;
         int size;
         TFontStyles style;
         QRgb color;
         QRgb background;
         qreal ratio;
-        bool operator==(const TextKey&) const = default;
+        QString text;
+        QString fontName;
+        bool operator==(const TextKey& other) const;
     };
-    friend size_t qHash(const TextKey& key, size_t seed);
 
-    const QImage& TextSprite(const TextKey& key);
+    // A text's finished cell, and where it was copied to and when.
+    struct TextSprite {
+        TextKey key;
+        QImage image;
+        struct Placement {
+            QPoint topLeft;
+            TChanges::Moment copied;
+        };
+        std::vector<Placement> placements;
+    };
+
+    // A rectangle of one colour as last drawn.
+    struct RepeatedFill {
+        QRect area;
+        QRgb color;
+        TChanges::Moment filled;
+    };
+
+    TextSprite& SpriteFor(const TextKey& key);
+    void Fill(const QRect& device, QRgb color);
+    // Calls draw(clip) for the parts of `area` that changed since `drawn`, which becomes now.
+    template <class Draw>
+    void RedrawChanged(TChanges::Moment& drawn, const QRect& area, Draw&& draw);
 
     QImage& pixels_;
+    TChanges changes_;
     QPoint penPos_;
-    QRect drawn_;
-    QHash<TextKey, QImage> textSprites_;
+    std::vector<TextSprite> textSprites_;
+    std::vector<RepeatedFill> repeatedFills_;
 };

@@ -47,10 +47,10 @@ void TBevel::Paint(QImage& pixels, const QRect& clip) const
     const int line = std::max(raster::ToDevice(1, pixels.devicePixelRatio()), 1);
     const QRgb shadow = ColorToRGB(clBtnShadow);
     const QRgb highlight = ColorToRGB(clBtnHighlight);
-    raster::FillRect(pixels, QRect(box.left(), box.top(), box.width(), line) & clip, shadow);
-    raster::FillRect(pixels, QRect(box.left(), box.top(), line, box.height()) & clip, shadow);
-    raster::FillRect(pixels, QRect(box.left(), box.bottom() - line + 1, box.width(), line) & clip, highlight);
-    raster::FillRect(pixels, QRect(box.right() - line + 1, box.top(), line, box.height()) & clip, highlight);
+    raster::FillRect(pixels, QRect(box.left(), box.top(), box.width(), line) & clip, shadow, nullptr);
+    raster::FillRect(pixels, QRect(box.left(), box.top(), line, box.height()) & clip, shadow, nullptr);
+    raster::FillRect(pixels, QRect(box.left(), box.bottom() - line + 1, box.width(), line) & clip, highlight, nullptr);
+    raster::FillRect(pixels, QRect(box.right() - line + 1, box.top(), line, box.height()) & clip, highlight, nullptr);
 }
 
 TShape::TShape(TForm& owner, int left, int top, int width, int height, TColor brushColor)
@@ -63,7 +63,7 @@ void TShape::Paint(QImage& pixels, const QRect& clip) const
 {
     const qreal ratio = pixels.devicePixelRatio();
     const QPoint topLeft(raster::ToDevice(Left(), ratio), raster::ToDevice(Top(), ratio));
-    raster::Blit(pixels, topLeft, Sprite(ratio), clip);
+    raster::Blit(pixels, topLeft, Sprite(ratio), clip, nullptr);
 }
 
 const QImage& TShape::Sprite(qreal ratio) const

@@ -35,7 +35,8 @@ public:
     void SetLeft(int left);
     void SetTop(int top);
 
-    // Paints the control into the form's pixels, only inside clip (device pixels).
+    // Paints the control into the picture the form composes a repainted area in, only inside
+    // clip (device pixels); the form then copies over what changed.
     virtual void Paint(QImage& pixels, const QRect& clip) const = 0;
 
 private:

@@ -9,9 +9,18 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Opaque pixels in the format Qt's windows keep theirs in on X11 and Wayland, so that showing
+// them is a plain copy, not a conversion.
+constexpr QImage::Format PictureFormat = QImage::Format_ARGB32_Premultiplied;
+
+} // namespace
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -65,9 +74,7 @@ void TForm::Dispatch(const std::function<void()>& handler)
         }
     }
     RepaintInvalidated();
-    const QRect drawn = Canvas.TakeDrawnArea();
-    if (!drawn.isEmpty())
-        update(drawn);
+    ShowChanges();
 }
 
 void TForm::RunCreation()
@@ -85,24 +92,72 @@ void TForm::RunActivation()
 
 void TForm::Invalidate(const QRect& area)
 {
-    invalid_ += area & QRect(QPoint(0, 0), size());
+    const QRect inside = area & QRect(QPoint(0, 0), size());
+    if (!inside.isEmpty())
+        invalid_.push_back(inside);
 }
 
 void TForm::RepaintInvalidated()
 {
-    if (invalid_.isEmpty())
-        return;
-    const QRegion region = std::exchange(invalid_, QRegion());
-    const qreal ratio = pixels_.devicePixelRatio();
-    const QRgb background = ColorToRGB(color_);
-    for (const QRect& area : region) {
-        const QRect device = raster::ToDevice(area, ratio);
-        raster::FillRect(pixels_, device, background);
-        for (const TGraphicControl* control : graphicControls_)
-            if (control->BoundsRect().intersects(area))
-                control->Paint(pixels_, device);
+    std::vector<QRect> areas = std::exchange(invalid_, {});
+    while (!areas.empty()) {
+        // Areas that overlap (where a control left and where it entered) are composed together.
+        std::vector<QRect> group{areas.back()};
+        areas.pop_back();
+        QRect bounds = group.front();
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (auto area = areas.begin(); area != areas.end();) {
+                if (!area->intersects(bounds)) {
+                    ++area;
+                    continue;
+                }
+                bounds |= *area;
+                group.push_back(*area);
+                area = areas.erase(area);
+                grown = true;
+            }
+        }
+        Repaint(group, bounds);
     }
-    update(region);
+}
+
+// The areas are composed apart, in the window colour with the controls over it, then copied
+// over: a pixel that ends as it was is not written, nor shown again, even where the window
+// colour and a control both fall on it.
+void TForm::Repaint(const std::vector<QRect>& areas, const QRect& bounds)
+{
+    const qreal ratio = pixels_.devicePixelRatio();
+    const QRect device = raster::ToDevice(bounds, ratio) & raster::Area(pixels_);
+    if (device.isEmpty())
+        return;
+    QImage& composed = ComposingPicture(device.size(), ratio);
+    composed.setOffset(device.topLeft());
+    raster::FillRect(composed, device, ColorToRGB(color_), nullptr);
+    for (const TGraphicControl* control : graphicControls_)
+        if (control->BoundsRect().intersects(bounds))
+            control->Paint(composed, device);
+    std::vector<QRect> deviceAreas;
+    for (const QRect& area : areas)
+        deviceAreas.push_back(raster::ToDevice(area, ratio));
+    raster::Copy(pixels_, composed, deviceAreas, &Canvas.Changes());
+}
+
+QImage& TForm::ComposingPicture(QSize atLeast, qreal ratio)
+{
+    if (composing_.width() < atLeast.width() || composing_.height() < atLeast.height()
+        || composing_.devicePixelRatio() != ratio) {
+        composing_ = QImage(atLeast.expandedTo(composing_.size()), PictureFormat);
+        composing_.setDevicePixelRatio(ratio);
+    }
+    return composing_;
+}
+
+void TForm::ShowChanges()
+{
+    const QRegion changed = Canvas.Changes().TakeToShow(pixels_);
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 TGraphicControl* TForm::FindGraphicControl(const QString& name) const
@@ -142,9 +197,16 @@ bool TForm::event(QEvent* event)
 void TForm::paintEvent(QPaintEvent* event)
 {
     RepaintInvalidated();
+    ShowChanges();
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.drawImage(QPoint(0, 0), pixels_);
+    // The picture is opaque, and in the window's own format: copied, not blended. Qt copies an
+    // image straight, row by row, only when clipped to a rectangle, so each rectangle of the
+    // region is drawn on its own.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        painter.drawImage(QPoint(0, 0), pixels_);
+    }
 }
 
 void TForm::resizeEvent(QResizeEvent* event)
@@ -153,6 +215,7 @@ void TForm::resizeEvent(QResizeEvent* event)
     SettleOuterSize();
     FitPixelsToClient();
     RepaintInvalidated();
+    ShowChanges();
 }
 
 void TForm::FitPixelsToClient()
@@ -162,7 +225,7 @@ void TForm::FitPixelsToClient()
     if (pixels_.size() == deviceSize && pixels_.devicePixelRatio() == ratio)
         return;
     // What was drawn stays where it was; only the newly uncovered part is repainted.
-    QImage resized(deviceSize, QImage::Format_RGB32);
+    QImage resized(deviceSize, PictureFormat);
     resized.setDevicePixelRatio(ratio);
     resized.fill(ColorToRGB(color_));
     QRegion uncovered(rect());
@@ -172,7 +235,13 @@ void TForm::FitPixelsToClient()
         uncovered -= QRect(QPoint(0, 0), pixels_.deviceIndependentSize().toSize());
     }
     pixels_ = std::move(resized);
-    invalid_ += uncovered;
+    // The uncovered part changed without being drawn on: whatever was kept there is gone.
+    Canvas.Changes().PictureRemade();
+    TChangeRecord record(&Canvas.Changes());
+    for (const QRect& area : uncovered) {
+        Invalidate(area);
+        record.Add(raster::ToDevice(area, ratio));
+    }
 }
 
 void TForm::SettleOuterSize()

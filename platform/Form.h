@@ -3,9 +3,10 @@
 
 // A window whose handlers draw straight onto its canvas, outside of any paint event. The
 // window keeps its pixels in a retained image (as Qt's Scribble example does) at the screen's
-// device-pixel ratio; Qt only shows that image. Areas that the window must repaint (where a
-// graphic control moved, where a resize uncovered it) are filled with the window's colour and
-// get their graphic controls painted again, after the running handler returns.
+// device-pixel ratio; Qt only shows that image, and after each handler only the parts of it
+// that changed. Areas that the window must repaint (where a graphic control moved, where a
+// resize uncovered it) are filled with the window's colour and get their graphic controls
+// painted again, after the running handler returns.
 #pragma once
 
 #include "platform/Canvas.h"
@@ -13,7 +14,6 @@
 #include "platform/Bounds.h"
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
 
 #include <exception>
@@ -59,6 +59,8 @@ public:
 
     void Invalidate(const QRect& area);
     void RepaintInvalidated();
+    // Hands Qt what changed in the picture since it was last shown.
+    void ShowChanges();
 
     const QImage& Pixels() const { return pixels_; }
 
@@ -76,9 +78,13 @@ protected:
 private:
     void FitPixelsToClient();
     void SettleOuterSize();
+    void Repaint(const std::vector<QRect>& areas, const QRect& bounds);
+    // A scratch picture at least this large, in which repainted areas are composed.
+    QImage& ComposingPicture(QSize atLeast, qreal ratio);
 
     TColor color_ = clBtnFace;
-    QRegion invalid_;
+    std::vector<QRect> invalid_;
+    QImage composing_;
     std::vector<TGraphicControl*> graphicControls_;
     bool activated_ = false;
     QSize designOuterSize_;

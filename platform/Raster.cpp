@@ -4,100 +4,176 @@
 #include "platform/Raster.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
+#include <limits>
 
 namespace raster {
 
 namespace {
 
-QRgb* Row(QImage& image, int y)
+// An image's pixels by picture coordinates, its rows reached without a call into Qt each.
+template <class Pixel>
+class Rows {
+public:
+    template <class Image>
+    explicit Rows(Image& image)
+        : bits_(reinterpret_cast<Pixel*>(Bits(image)))
+        , stride_(image.bytesPerLine() / qsizetype(sizeof(QRgb)))
+        , origin_(image.offset())
+    {
+    }
+
+    Pixel* At(int x, int y) const { return bits_ + qsizetype(y - origin_.y()) * stride_ + (x - origin_.x()); }
+
+private:
+    static uchar* Bits(QImage& image) { return image.bits(); }
+    static const uchar* Bits(const QImage& image) { return image.constBits(); }
+
+    Pixel* bits_;
+    qsizetype stride_;
+    QPoint origin_;
+};
+
+// Gives `count` pixels from (x, y) the values wanted(i), where they are not 0, writing only
+// those that change and recording their span.
+template <class Wanted>
+void WriteSpan(QRgb* pixels, int x, int y, int count, Wanted&& wanted, TChangeRecord& record)
 {
-    return reinterpret_cast<QRgb*>(image.scanLine(y));
+    int i = 0;
+    for (; i < count; ++i) {
+        const QRgb value = wanted(i);
+        if (value != 0 && pixels[i] != value)
+            break;
+    }
+    if (i == count)
+        return;
+    record.BeforeChanging(y, x + i, x + count - 1);
+    const int first = i;
+    int last = i;
+    for (; i < count; ++i) {
+        const QRgb value = wanted(i);
+        if (value == 0 || pixels[i] == value)
+            continue;
+        pixels[i] = value;
+        last = i;
+    }
+    record.Row(y, x + first, x + last);
+}
+
+// A sprite's pixel as it is copied: opaque where its alpha is above half, else not at all.
+QRgb Opaque(QRgb pixel)
+{
+    return qAlpha(pixel) > 127 ? pixel | 0xFF000000u : 0u;
 }
 
 } // namespace
 
-void FillRect(QImage& image, const QRect& rect, QRgb color)
+void FillRect(QImage& image, const QRect& rect, QRgb color, TChanges* changes)
 {
-    const QRect area = rect & image.rect();
+    const QRect area = Overlap(rect, Area(image));
     if (area.isEmpty())
         return;
+    const Rows<QRgb> rows(image);
+    if (!changes) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill_n(rows.At(area.left(), y), area.width(), color);
+        return;
+    }
+    TChangeRecord record(changes, image);
     for (int y = area.top(); y <= area.bottom(); ++y)
-        std::fill_n(Row(image, y) + area.left(), area.width(), color);
+        WriteSpan(rows.At(area.left(), y), area.left(), y, area.width(), [color](int) { return color; }, record);
 }
 
-void Line(QImage& image, QPoint from, QPoint to, int penSize, int penOffset, QRgb color)
+PenSquare DevicePen(int logicalWidth, qreal ratio)
+{
+    const int width = std::max(logicalWidth, 1);
+    return {std::max(ToDevice(width, ratio), 1), ToDevice(width / 2, ratio)};
+}
+
+std::optional<QRect> Swept(QPoint from, QPoint to, PenSquare pen)
+{
+    if (from.x() != to.x() && from.y() != to.y())
+        return std::nullopt;
+    const int reach = pen.size - 1 - pen.offset;
+    return Spanning(from, to).adjusted(-pen.offset, -pen.offset, reach, reach);
+}
+
+void Line(QImage& image, QPoint from, QPoint to, PenSquare pen, QRgb color, TChanges* changes)
 {
     // A horizontal or vertical line sweeps a rectangle: frames and axes are drawn as fills.
-    if (from.x() == to.x() || from.y() == to.y()) {
-        const QRect swept = Spanning(from, to);
-        FillRect(image, swept.adjusted(-penOffset, -penOffset, penSize - 1 - penOffset, penSize - 1 - penOffset), color);
+    if (const auto swept = Swept(from, to, pen)) {
+        FillRect(image, *swept, color, changes);
         return;
     }
+    const QRect area = Area(image);
+    const Rows<QRgb> rows(image);
+    TChangeRecord record(changes, image);
+    WalkLine(from, to, [&](int x, int y) {
+        const QRect stamp = Overlap(QRect(x - pen.offset, y - pen.offset, pen.size, pen.size), area);
+        for (int row = stamp.top(); row <= stamp.bottom(); ++row)
+            WriteSpan(rows.At(stamp.left(), row), stamp.left(), row, stamp.width(), [color](int) { return color; }, record);
+    });
+}
 
-    const QRect reach = Spanning(from, to).adjusted(-penOffset, -penOffset, penSize - penOffset, penSize - penOffset);
-    const bool inside = image.rect().contains(reach);
-    const int imageWidth = image.width();
-    const int imageHeight = image.height();
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-
-    auto stamp = [&](int x, int y) {
-        int left = x - penOffset;
-        int right = left + penSize;
-        int top = y - penOffset;
-        int bottom = top + penSize;
-        if (!inside) {
-            left = std::max(left, 0);
-            right = std::min(right, imageWidth);
-            top = std::max(top, 0);
-            bottom = std::min(bottom, imageHeight);
+void Blit(QImage& image, QPoint topLeft, const QImage& sprite, const QRect& clip, TChanges* changes)
+{
+    const QRect area = Overlap(Overlap(QRect(topLeft, sprite.size()), clip), Area(image));
+    if (area.isEmpty())
+        return;
+    const Rows<QRgb> rows(image);
+    const Rows<const QRgb> source(sprite);
+    TChangeRecord record(changes, image);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* from = source.At(area.left() - topLeft.x(), y - topLeft.y());
+        QRgb* to = rows.At(area.left(), y);
+        if (!changes) {
+            for (int i = 0; i < area.width(); ++i)
+                if (const QRgb value = Opaque(from[i]))
+                    to[i] = value;
+            continue;
         }
-        for (int row = top; row < bottom; ++row) {
-            auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
-            for (int column = left; column < right; ++column)
-                pixels[column] = color;
-        }
-    };
-
-    // Bresenham's line: one step along the major axis each pass, error term in whole numbers.
-    int x = from.x();
-    int y = from.y();
-    const int dx = std::abs(to.x() - x);
-    const int dy = -std::abs(to.y() - y);
-    const int stepX = x < to.x() ? 1 : -1;
-    const int stepY = y < to.y() ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        stamp(x, y);
-        if (x == to.x() && y == to.y())
-            break;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += stepY;
-        }
+        WriteSpan(to, area.left(), y, area.width(), [from](int i) { return Opaque(from[i]); }, record);
     }
 }
 
-void Blit(QImage& image, QPoint topLeft, const QImage& sprite, const QRect& clip)
+void Copy(QImage& image, const QImage& source, const std::vector<QRect>& areas, TChanges* changes)
 {
-    const QRect area = QRect(topLeft, sprite.size()) & clip & image.rect();
-    if (area.isEmpty())
+    const QRect reach = Overlap(Area(source), Area(image));
+    std::vector<QRect> parts;
+    QRect bounds;
+    for (const QRect& area : areas) {
+        const QRect part = Overlap(area, reach);
+        if (part.isEmpty())
+            continue;
+        parts.push_back(part);
+        bounds |= part;
+    }
+    if (parts.empty())
         return;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(sprite.constScanLine(y - topLeft.y()));
-        QRgb* target = Row(image, y);
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb pixel = source[x - topLeft.x()];
-            if (qAlpha(pixel) > 127)
-                target[x] = pixel | 0xFF000000u;
+    const Rows<QRgb> rows(image);
+    const Rows<const QRgb> from(source);
+    TChangeRecord record(changes);
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        // The row's spans of the areas, joined where they overlap or touch: the areas of moved
+        // controls overlap, and their shared pixels are copied once.
+        int left = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+        auto copySpan = [&] {
+            if (left <= right)
+                WriteSpan(rows.At(left, y), left, y, right - left + 1, [row = from.At(left, y)](int i) { return row[i]; }, record);
+        };
+        for (const QRect& part : parts) {
+            if (y < part.top() || y > part.bottom())
+                continue;
+            if (part.left() > right + 1 || part.right() < left - 1) {
+                copySpan();
+                left = part.left();
+                right = part.right();
+            } else {
+                left = std::min(left, part.left());
+                right = std::max(right, part.right());
+            }
         }
+        copySpan();
     }
 }
 

@@ -25,7 +25,9 @@ private slots:
     void textOutFillsTheCharacterCellsWithTheBrush();
     void textIsDrawnAgainAfterItsColourChanges();
     void logicalPixelsOnADoubleDensityImage();
-    void drawnAreaCoversWhatWasDrawnThenEmpties();
+    void changesCoverWhatWasDrawnAndDrawingItAgainChangesNothing();
+    void drawnAgainItIsRedoneOnlyWhereSomethingDrewOverIt_data();
+    void drawnAgainItIsRedoneOnlyWhereSomethingDrewOverIt();
 };
 
 namespace {
@@ -173,19 +175,71 @@ void TestCanvas::logicalPixelsOnADoubleDensityImage()
     QCOMPARE(image.pixel(2, 0), White);
 }
 
-void TestCanvas::drawnAreaCoversWhatWasDrawnThenEmpties()
+void TestCanvas::changesCoverWhatWasDrawnAndDrawingItAgainChangesNothing()
 {
     QImage image = BlankImage(50, 50);
     TCanvas canvas(image);
-    canvas.Pen.Width = 2;
-    canvas.MoveTo(10, 10);
-    canvas.LineTo(20, 30);
-    const QRect drawn = canvas.TakeDrawnArea();
+    auto drawLine = [&canvas] {
+        canvas.Pen.Width = 2;
+        canvas.MoveTo(10, 10);
+        canvas.LineTo(20, 30);
+    };
+    drawLine();
+    const QRegion shown = canvas.Changes().TakeToShow(image);
     const QList<QPoint> inked = PixelsNotOf(image, White);
     QCOMPARE_GT(inked.size(), 20);
     for (const QPoint& p : inked)
-        QVERIFY2(drawn.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-    QVERIFY(canvas.TakeDrawnArea().isEmpty());
+        QVERIFY2(shown.contains(p), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    QVERIFY(canvas.Changes().TakeToShow(image).isEmpty());
+
+    drawLine();
+    QVERIFY(canvas.Changes().TakeToShow(image).isEmpty());
+}
+
+void TestCanvas::drawnAgainItIsRedoneOnlyWhereSomethingDrewOverIt_data()
+{
+    QTest::addColumn<bool>("text");
+
+    QTest::newRow("a caption") << true;
+    QTest::newRow("a fill") << false;
+}
+
+// The same drawing at the same place, tick after tick: drawn again, it changes nothing; after
+// a line crosses it, it is redone where the line crossed, and the picture is as if drawn afresh.
+void TestCanvas::drawnAgainItIsRedoneOnlyWhereSomethingDrewOverIt()
+{
+    QFETCH(bool, text);
+
+    QImage image = BlankImage(120, 40);
+    TCanvas canvas(image);
+    auto draw = [&canvas, text] {
+        canvas.Brush.Color = clBlue;
+        canvas.Font.Size = 12;
+        canvas.Font.Color = clRed;
+        if (text)
+            canvas.TextOut(10, 5, QStringLiteral("Fázis"));
+        else
+            canvas.FillRect({10, 5, 70, 25});
+    };
+    draw();
+    const QImage drawn = image.copy();
+    canvas.Changes().TakeToShow(image);
+    draw();
+    QVERIFY(canvas.Changes().TakeToShow(image).isEmpty());
+
+    canvas.Pen = {clBlack, 3};
+    canvas.MoveTo(0, 15);
+    canvas.LineTo(119, 15);
+    canvas.Changes().TakeToShow(image);
+    draw();
+    const std::optional<QRect> cell = BoundsOf(drawn, Blue, drawn.rect());
+    QVERIFY(cell.has_value());
+    QCOMPARE(image.copy(*cell), drawn.copy(*cell));
+    const QRegion redone = canvas.Changes().TakeToShow(image);
+    QVERIFY(!redone.isEmpty());
+    QCOMPARE_LE(redone.boundingRect().top(), 14);
+    QCOMPARE_GE(redone.boundingRect().top(), 14 - TChanges::TileSize);
+    QCOMPARE_GE(redone.boundingRect().bottom(), 16);
 }
 
 QTEST_MAIN(TestCanvas)

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The pixels of a retained picture that changed, in device pixels, kept for two readers.
+//
+// Qt is told only what changed, in a few rectangles that cover the changed pixels closely. Each
+// rectangle costs Qt and the display server a request of its own, and every row of it a copy of
+// its own, besides its pixels; so changes are gathered in tiles of 16 x 16 pixels, each keeping
+// the rectangle round its changed pixels, and each row of tiles is handed over as one band: its
+// rectangles share a top and a bottom, and neighbours are joined unless a wide gap lies between.
+// A drawing that another may undo in the same tick (a line a control is then painted over) first
+// keeps a copy of the tiles it changes, so that what is shown is what differs from that copy.
+//
+// Drawing kept from tick to tick (a caption, a plot's background) asks the journal whether
+// anything changed under it since it was drawn, so as to be drawn again only there. The journal
+// holds each drawing operation's rectangle round its changed pixels, as many as a few dozen
+// ticks bring; what asks about an older moment is told that everything changed.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+// The part two rectangles share; Qt's own is not inlined, and the drawing routines take it often.
+inline QRect Overlap(const QRect& a, const QRect& b)
+{
+    return QRect(QPoint(std::max(a.left(), b.left()), std::max(a.top(), b.top())),
+                 QPoint(std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())));
+}
+
+class TChanges {
+public:
+    // Changes are gathered in tiles of TileSize x TileSize pixels.
+    static constexpr int TileShift = 4;
+    static constexpr int TileSize = 1 << TileShift;
+
+    // A moment in the journal: everything recorded after it counts as changed since.
+    using Moment = std::uint64_t;
+
+    Moment Now() const { return journalStart_ + journal_.size(); }
+
+    // Calls changed(part) for the parts of `area` where something changed after `since`: for
+    // all of it when the journal no longer reaches back that far.
+    template <class Changed>
+    void ChangedSince(Moment since, const QRect& area, Changed&& changed) const
+    {
+        if (since < journalStart_) {
+            changed(area);
+            return;
+        }
+        // By index, and only as far as it reached: changed() may draw, and so add to it.
+        for (std::size_t entry = since - journalStart_, end = journal_.size(); entry < end; ++entry) {
+            const QRect part = Overlap(journal_[entry], area);
+            if (!part.isEmpty())
+                changed(part);
+        }
+    }
+
+    // The changes to `picture` not yet shown, as rectangles in logical pixels, covering every
+    // pixel that changed; afterwards none are pending.
+    QRegion TakeToShow(const QImage& picture);
+
+    // The picture was made anew: copies kept of its tiles no longer tell what was shown.
+    void PictureRemade();
+
+private:
+    friend class TChangeRecord;
+
+    // The rectangle round a tile's changed pixels; empty as made.
+    struct Tile {
+        int left = std::numeric_limits<int>::max();
+        int top = std::numeric_limits<int>::max();
+        int right = std::numeric_limits<int>::min();
+        int bottom = std::numeric_limits<int>::min();
+        bool Empty() const { return right < left; }
+    };
+    using TilePixels = std::array<QRgb, TileSize * TileSize>;
+
+    // Changed pixels from (left, top) to (right, bottom).
+    void MarkTiles(int left, int top, int right, int bottom);
+    // Keeps a copy of each tile the row from (left, y) to (right, y) falls in that has no
+    // change yet, before the row is changed.
+    void KeepTiles(const QImage& picture, int y, int left, int right);
+    void GrowTiles(int columns, int rows);
+    class PictureRows;
+    // The tile's rectangle: what its pixels differ in from their copy, if one was kept.
+    QRect ChangedIn(std::size_t tile, int column, int row, const PictureRows& picture) const;
+    void AddBand(int row, const PictureRows& picture);
+    void AddToJournal(const QRect& changed);
+
+    std::vector<Tile> tiles_;
+    std::vector<int> keptCopy_; // for each tile, its copy in kept_, or -1
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
+    int firstDirtyRow_ = std::numeric_limits<int>::max();
+    int lastDirtyRow_ = -1;
+    int firstDirtyColumn_ = std::numeric_limits<int>::max();
+    int lastDirtyColumn_ = -1;
+    std::vector<TilePixels> kept_;
+    std::vector<std::size_t> keptTiles_; // the tile each copy in kept_ is of
+    std::size_t keptCount_ = 0;
+    std::vector<QRect> shown_;
+    // For each row of tiles, what the record being made gathers in one column of them: one record
+    // is made at a time.
+    std::vector<Tile> gathered_;
+
+    std::vector<QRect> journal_;
+    Moment journalStart_ = 0;
+};
+
+// The changes of one drawing operation, recorded as its pixels are written: the tiles, and the
+// rectangle round them as one journal entry when the record ends. Pieces that stay within one
+// column of tiles, as a plot's columns and short rows do, are gathered tile by tile until the
+// record moves on to another column of tiles: each tile then gets the rectangle round its
+// pieces, for less work than marking them one by one.
+class TChangeRecord {
+public:
+    // A record of changes that stand: each pixel is given its final value for the tick.
+    explicit TChangeRecord(TChanges* changes)
+        : changes_(changes)
+    {
+    }
+    // A record of a drawing of `picture` that a later one may undo in the same tick: call
+    // BeforeChanging() before changing pixels.
+    TChangeRecord(TChanges* changes, const QImage& picture)
+        : changes_(changes)
+        , picture_(&picture)
+    {
+    }
+    ~TChangeRecord();
+    TChangeRecord(const TChangeRecord&) = delete;
+    TChangeRecord& operator=(const TChangeRecord&) = delete;
+
+    void BeforeChanging(int y, int left, int right)
+    {
+        if (changes_ && picture_)
+            changes_->KeepTiles(*picture_, y, left, right);
+    }
+
+    // Changed pixels from (left, y) to (right, y), or from (x, top) to (x, bottom), or a
+    // rectangle of them.
+    void Row(int y, int left, int right) { Add(left, y, right, y); }
+    void Column(int x, int top, int bottom) { Add(x, top, x, bottom); }
+    void Add(const QRect& changed)
+    {
+        if (!changed.isEmpty())
+            Add(changed.left(), changed.top(), changed.right(), changed.bottom());
+    }
+
+private:
+    using Tile = TChanges::Tile;
+
+    void Add(int left, int top, int right, int bottom)
+    {
+        if (!changes_)
+            return;
+        const int column = left >> TChanges::TileShift;
+        if (column != gatheredColumn_ || column != right >> TChanges::TileShift || top < 0)
+            AddElsewhere(left, top, right, bottom);
+        else
+            Gather(left, top, right, bottom);
+    }
+    // A piece outside the column of tiles being gathered.
+    void AddElsewhere(int left, int top, int right, int bottom);
+    void Gather(int left, int top, int right, int bottom)
+    {
+        const int firstRow = top >> TChanges::TileShift;
+        const int lastRow = bottom >> TChanges::TileShift;
+        std::vector<Tile>& gathered = changes_->gathered_;
+        if (std::size_t(lastRow) >= gathered.size())
+            gathered.resize(std::size_t(lastRow) + 1);
+        Tile* tile = gathered.data() + firstRow;
+        for (int row = firstRow; row <= lastRow; ++row, ++tile) {
+            tile->left = std::min(tile->left, left);
+            tile->right = std::max(tile->right, right);
+            tile->top = std::min(tile->top, row == firstRow ? top : row << TChanges::TileShift);
+            tile->bottom = std::max(tile->bottom, row == lastRow ? bottom : (row << TChanges::TileShift) + TChanges::TileSize - 1);
+        }
+        gatheredFirstRow_ = std::min(gatheredFirstRow_, firstRow);
+        gatheredLastRow_ = std::max(gatheredLastRow_, lastRow);
+    }
+    void MarkGathered();
+    void Mark(int left, int top, int right, int bottom);
+
+    TChanges* changes_;
+    const QImage* picture_ = nullptr;
+    int gatheredColumn_ = std::numeric_limits<int>::min(); // the column of tiles being gathered, if any
+    int gatheredFirstRow_ = std::numeric_limits<int>::max();
+    int gatheredLastRow_ = std::numeric_limits<int>::min();
+    Tile bounds_;
+};
