@@ -1,0 +1,253 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The retained plot against the drawing it stands for: tick after tick, with the curve moving,
+// other drawings over it and the picture resized, its picture must be the very picture that
+// drawing the background and then the curve with LineTo gives; and the rows it keeps for each
+// column must be the pixels LineTo paints.
+#include "platform/Canvas.h"
+#include "platform/Raster.h"
+#include "platform/RetainedPlot.h"
+#include "tests/Pixels.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <vector>
+
+using namespace pixels;
+
+class TestRetainedPlot : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnsAreThePixelsLineToPaints_data();
+    void columnsAreThePixelsLineToPaints();
+    void stepToTheNextColumnAtEveryHeight();
+    void pictureStaysThatOfDrawingItAllAgain_data();
+    void pictureStaysThatOfDrawingItAllAgain();
+    void unchangedCurveChangesNothing();
+    void changesShownCoverEveryChangedPixel();
+};
+
+namespace {
+
+constexpr QRgb Grey = 0xFFC8C8C8u;
+
+QImage Picture(QSize size, qreal ratio, QRgb fill = Grey)
+{
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(fill);
+    return image;
+}
+
+// A box with a frame and a cross of axes: a panel, not quite the demo's.
+const QRect Area(QPoint(19, 14), QPoint(151, 96));
+
+void DrawBackground(TCanvas& canvas)
+{
+    canvas.Pen = {clBlack, 2};
+    canvas.Brush = {clWhite, bsSolid};
+    canvas.FillRect({20, 15, 151, 96});
+    canvas.MoveTo(20, 15);
+    canvas.LineTo(151, 15);
+    canvas.LineTo(151, 96);
+    canvas.LineTo(20, 96);
+    canvas.LineTo(20, 15);
+    canvas.MoveTo(50, 90);
+    canvas.LineTo(50, 25);
+    canvas.MoveTo(45, 55);
+    canvas.LineTo(140, 55);
+}
+
+void DrawPlainly(TCanvas& canvas, const std::vector<QPoint>& curve, const TPen& pen)
+{
+    DrawBackground(canvas);
+    canvas.Pen = pen;
+    canvas.MoveTo(curve.front().x(), curve.front().y());
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        canvas.LineTo(curve[i].x(), curve[i].y());
+}
+
+// A curve from the axis with one point a column, as the panels draw, or with x steps of 0 to 3
+// when `uneven`; now and then it reaches out of the box.
+std::vector<QPoint> RandomCurve(QRandomGenerator& random, bool uneven)
+{
+    std::vector<QPoint> curve{{50, 55}};
+    int x = 50;
+    while (x < 140) {
+        x += uneven ? random.bounded(4) : 1;
+        const int reach = random.bounded(10) == 0 ? 60 : 40;
+        curve.emplace_back(x, 55 - reach + random.bounded(2 * reach + 1));
+    }
+    return curve;
+}
+
+// Moves some points, as a tick moves a stretch of the curve, or none.
+void MoveSomePoints(QRandomGenerator& random, std::vector<QPoint>& curve)
+{
+    const int first = random.bounded(int(curve.size()));
+    const int last = std::min(int(curve.size()) - 1, first + random.bounded(30));
+    for (int i = first; i <= last && random.bounded(4) != 0; ++i)
+        curve[std::size_t(i)].setY(curve[std::size_t(i)].y() + random.bounded(-12, 13));
+}
+
+} // namespace
+
+void TestRetainedPlot::columnsAreThePixelsLineToPaints_data()
+{
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("uneven");
+
+    QTest::newRow("pen 1, a point a column") << 1 << false;
+    QTest::newRow("pen 2, a point a column") << 2 << false;
+    QTest::newRow("pen 3, steps of 0 to 3 columns") << 3 << true;
+    QTest::newRow("pen 4, steps of 0 to 3 columns") << 4 << true;
+}
+
+void TestRetainedPlot::columnsAreThePixelsLineToPaints()
+{
+    QFETCH(int, penWidth);
+    QFETCH(bool, uneven);
+
+    QRandomGenerator random(7 + penWidth);
+    for (int trial = 0; trial < 20; ++trial) {
+        const std::vector<QPoint> curve = RandomCurve(random, uneven);
+        QImage image = Picture({200, 130}, 1, White);
+        TCanvas canvas(image);
+        canvas.Pen.Width = penWidth;
+        canvas.MoveTo(curve.front().x(), curve.front().y());
+        for (std::size_t i = 1; i < curve.size(); ++i)
+            canvas.LineTo(curve[i].x(), curve[i].y());
+
+        const TRetainedPlot::Columns columns = TRetainedPlot::CurveColumns(curve, raster::DevicePen(penWidth, 1));
+        for (int x = 0; x < image.width(); ++x) {
+            const TRetainedPlot::Run run = columns.At(x);
+            for (int y = 0; y < image.height(); ++y) {
+                const bool painted = image.pixel(x, y) != White;
+                QVERIFY2(painted == (y >= run.top && y <= run.bottom), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+// The plot takes the step across to the next column without walking the line: for every height
+// it must step where Bresenham's line does, up and down.
+void TestRetainedPlot::stepToTheNextColumnAtEveryHeight()
+{
+    for (int height = -600; height <= 600; ++height) {
+        const std::vector<QPoint> segment{{10, 700}, {11, 700 + height}};
+        TRetainedPlot::Run walked[2];
+        for (TRetainedPlot::Run& run : walked)
+            run = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+        raster::WalkLine(segment[0], segment[1], [&walked](int x, int y) {
+            TRetainedPlot::Run& run = walked[x - 10];
+            run = {std::min(run.top, y), std::max(run.bottom, y)};
+        });
+        const TRetainedPlot::Columns columns = TRetainedPlot::CurveColumns(segment, {1, 0});
+        QCOMPARE(columns.At(10), walked[0]);
+        QCOMPARE(columns.At(11), walked[1]);
+    }
+}
+
+void TestRetainedPlot::pictureStaysThatOfDrawingItAllAgain_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<bool>("uneven");
+
+    QTest::newRow("pen 2, a point a column") << 1.0 << 2 << false;
+    QTest::newRow("pen 1, uneven steps") << 1.0 << 1 << true;
+    QTest::newRow("pen 3, uneven steps") << 1.0 << 3 << true;
+    QTest::newRow("double density, pen 2") << 2.0 << 2 << false;
+    QTest::newRow("one and a half density, pen 2, uneven") << 1.5 << 2 << true;
+}
+
+// Two pictures go through the same ticks: on one the plot draws, on the other the background
+// and the curve are drawn in full. Between ticks both get the same other drawings: fills over
+// the plot, the curve's colour changing, curves going back, a resize.
+void TestRetainedPlot::pictureStaysThatOfDrawingItAllAgain()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, penWidth);
+    QFETCH(bool, uneven);
+
+    QRandomGenerator random(20260 + penWidth);
+    QImage kept = Picture({200, 130}, ratio);
+    QImage plain = kept.copy();
+    TCanvas keptCanvas(kept);
+    TRetainedPlot plot;
+    std::vector<QPoint> curve = RandomCurve(random, uneven);
+    TPen pen{clRed, penWidth};
+    for (int tick = 1; tick <= 120; ++tick) {
+        MoveSomePoints(random, curve);
+        if (tick % 7 == 0) {
+            const TRect over{random.bounded(0, 170), random.bounded(0, 110), random.bounded(10, 200), random.bounded(10, 130)};
+            TCanvas plainCanvas(plain);
+            for (TCanvas* canvas : {&keptCanvas, &plainCanvas}) {
+                canvas->Brush = {clBlue, bsSolid};
+                canvas->FillRect(over);
+            }
+        }
+        if (tick % 25 == 0)
+            pen.Color = pen.Color == clRed ? clPurple : clRed;
+        std::vector<QPoint> drawn = curve;
+        if (tick % 31 == 0)
+            std::swap(drawn[3], drawn[20]); // a curve that goes back
+        if (tick == 60) {
+            // A picture that shrinks and grows back keeps its part, the rest in a new colour.
+            for (QImage* image : {&kept, &plain}) {
+                QImage grown = Picture({200, 130}, ratio, 0xFF00FF00u);
+                QImage shrunk = image->copy(0, 0, image->width() / 2, image->height());
+                for (int y = 0; y < shrunk.height(); ++y)
+                    std::copy_n(reinterpret_cast<const QRgb*>(shrunk.constScanLine(y)), shrunk.width(),
+                                reinterpret_cast<QRgb*>(grown.scanLine(y)));
+                *image = grown;
+            }
+            // Whatever was kept there is gone, as a form records it when it is resized.
+            TChangeRecord(&keptCanvas.Changes()).Add(QRect(kept.width() / 2, 0, kept.width(), kept.height()));
+        }
+        plot.Draw(keptCanvas, Area, DrawBackground, drawn, pen);
+        // A canvas of its own each time: one that remembers its fills would redraw them only in
+        // part.
+        TCanvas plainCanvas(plain);
+        DrawPlainly(plainCanvas, drawn, pen);
+        QVERIFY2(kept == plain, qPrintable(QStringLiteral("tick %1").arg(tick)));
+    }
+}
+
+void TestRetainedPlot::unchangedCurveChangesNothing()
+{
+    QRandomGenerator random(3);
+    QImage image = Picture({200, 130}, 1);
+    TCanvas canvas(image);
+    TRetainedPlot plot;
+    const std::vector<QPoint> curve = RandomCurve(random, false);
+    plot.Draw(canvas, Area, DrawBackground, curve, {clBlue, 2});
+    QVERIFY(!canvas.Changes().TakeToShow(image).isEmpty());
+    plot.Draw(canvas, Area, DrawBackground, curve, {clBlue, 2});
+    QVERIFY(canvas.Changes().TakeToShow(image).isEmpty());
+}
+
+void TestRetainedPlot::changesShownCoverEveryChangedPixel()
+{
+    QRandomGenerator random(11);
+    QImage image = Picture({200, 130}, 1);
+    TCanvas canvas(image);
+    TRetainedPlot plot;
+    std::vector<QPoint> curve = RandomCurve(random, false);
+    for (int tick = 0; tick < 40; ++tick) {
+        const QImage before = image.copy();
+        MoveSomePoints(random, curve);
+        plot.Draw(canvas, Area, DrawBackground, curve, {clBlue, 2});
+        const QRegion shown = canvas.Changes().TakeToShow(image);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != before.pixel(x, y))
+                    QVERIFY2(shown.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+}
+
+QTEST_MAIN(TestRetainedPlot)
+#include "test_retainedplot.moc"
