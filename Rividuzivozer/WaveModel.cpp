@@ -37,10 +37,33 @@ double WaveModel::Wave1(double x, const WaveParameters& parameters) const
     return Envelope(x) * Carrier(x, parameters.f1, 0.0);
 }
 
+double WaveModel::Phase(int degrees)
+{
+    return (degrees * std::numbers::pi) / 180;
+}
+
 double WaveModel::Wave2(double x, const WaveParameters& parameters) const
 {
-    const double ph = (parameters.p2 * std::numbers::pi) / 180;
-    return Envelope(x) * Carrier(x, parameters.f2, ph);
+    return Envelope(x) * Carrier(x, parameters.f2, Phase(parameters.p2));
+}
+
+WavePair WaveModel::Waves(double x, const WaveParameters& parameters) const
+{
+    const double envelope = Envelope(x);
+    return {envelope * Carrier(x, parameters.f1, 0.0), envelope * Carrier(x, parameters.f2, Phase(parameters.p2))};
+}
+
+bool WaveModel::BelowOnePixel(double x, int waves) const
+{
+    const double d = x - EnvelopeSpeed * SimTime;
+    switch (waves) {
+    case 1:
+        return d * d >= 7400;
+    case 2:
+        return d * d >= 8800;
+    default:
+        return false;
+    }
 }
 
 double WaveModel::CurveValue(int curve, double x, const WaveParameters& parameters) const

@@ -17,6 +17,13 @@ struct WaveParameters {
     int f1 = 300;
     int f2 = 300;
     int p2 = 180;
+    bool operator==(const WaveParameters&) const = default;
+};
+
+// Both waves at one column.
+struct WavePair {
+    double wave1 = 0;
+    double wave2 = 0;
 };
 
 // The clock with its reset and tick rules, and the two wave packets at the clock's time.
@@ -38,6 +45,17 @@ public:
     // in that order). Only for curves 1 to 3.
     double CurveValue(int curve, double x, const WaveParameters& parameters) const;
 
+    // Wave1(x) and Wave2(x), the very same values, with the envelope they share computed once.
+    WavePair Waves(double x, const WaveParameters& parameters) const;
+
+    // Whether `waves` packets (1, or 2 added up) stay below one pixel at column x, so that the
+    // value truncates to 0 and need not be computed. A packet is at most 40·g in size, where
+    //   g = exp(−d²/2000), d = x − 40t.
+    // With d² ≥ 7400, g ≤ e^−3.7 < 0.024724, so one packet stays below 0.98896; with d² ≥ 8800,
+    // g ≤ e^−4.4 < 0.012278, so two stay below 0.98224. The rounding of sin, exp and the products
+    // is a few parts in 10^16, far inside that margin of over 1 %.
+    bool BelowOnePixel(double x, int waves) const;
+
     // Clock back to 0 and the random source reseeded; runs when the window is first activated.
     void ResetClock();
 
@@ -48,6 +66,7 @@ public:
 private:
     double Envelope(double x) const;
     double Carrier(double x, int frequency, double phase) const;
+    static double Phase(int degrees);
 };
 
 // A whole-number phase from a uniform draw r in [0, 1): Trunc(r·360 − 180), so −180 to 179.

@@ -12,6 +12,8 @@
 using Rividuzivozer::WaveModel;
 using Rividuzivozer::WaveParameters;
 
+Q_DECLARE_METATYPE(WaveParameters)
+
 class TestWaveModel : public QObject {
     Q_OBJECT
 
@@ -21,6 +23,10 @@ private slots:
     void curvesSelectWavesAndTheirSum_data();
     void curvesSelectWavesAndTheirSum();
     void oppositePhasesCancelForAWholeCycle();
+    void wavesTogetherAreTheVerySameValues_data();
+    void wavesTogetherAreTheVerySameValues();
+    void belowOnePixelTruncatesToZero_data();
+    void belowOnePixelTruncatesToZero();
     void clockWrapsOnTheTwoHundredthTick();
     void clockNeverExceedsTenAfterATick();
     void resetPutsTheClockBackToZero();
@@ -107,6 +113,69 @@ void TestWaveModel::oppositePhasesCancelForAWholeCycle()
         for (int column = 0; column < 290; ++column)
             QCOMPARE_LT(std::abs(model.CurveValue(3, column, startValues)), 1e-13);
     }
+}
+
+void TestWaveModel::wavesTogetherAreTheVerySameValues_data()
+{
+    QTest::addColumn<WaveParameters>("parameters");
+
+    QTest::newRow("start values") << WaveParameters{};
+    QTest::newRow("frequencies apart, phase 37") << WaveParameters{300, 470, 37};
+    QTest::newRow("lowest frequency, phase -180") << WaveParameters{300, 200, -180};
+}
+
+// Computed together, with one envelope, the waves are bit for bit those computed apart: the
+// plotter adds them up for the third panel.
+void TestWaveModel::wavesTogetherAreTheVerySameValues()
+{
+    QFETCH(WaveParameters, parameters);
+
+    WaveModel model;
+    for (int tick = 0; tick < 200; ++tick) {
+        model.AdvanceClock(false);
+        for (int column = 0; column <= 300; ++column) {
+            const Rividuzivozer::WavePair waves = model.Waves(column, parameters);
+            QVERIFY2(waves.wave1 == model.Wave1(column, parameters) && waves.wave2 == model.Wave2(column, parameters),
+                     qPrintable(QStringLiteral("clock %1, column %2").arg(model.SimTime).arg(column)));
+        }
+    }
+}
+
+void TestWaveModel::belowOnePixelTruncatesToZero_data()
+{
+    QTest::addColumn<int>("waves");
+    QTest::addColumn<WaveParameters>("parameters");
+
+    QTest::newRow("wave 2, start values") << 1 << WaveParameters{};
+    QTest::newRow("wave 2, frequency 500, phase 90") << 1 << WaveParameters{300, 500, 90};
+    QTest::newRow("the sum, waves in phase") << 2 << WaveParameters{300, 300, 0};
+    QTest::newRow("the sum, frequencies apart") << 2 << WaveParameters{300, 230, -60};
+}
+
+// Where the envelope keeps the packets below one pixel, the values truncate to 0, with a margin
+// of over 1 % to spare; nearer the centre, some do not.
+void TestWaveModel::belowOnePixelTruncatesToZero()
+{
+    QFETCH(int, waves);
+    QFETCH(WaveParameters, parameters);
+
+    WaveModel model;
+    double largestBelow = 0;
+    int reaching = 0;
+    for (int tick = 0; tick < 200; ++tick) {
+        model.AdvanceClock(false);
+        for (int column = 0; column <= 300; ++column) {
+            const double value = waves == 1 ? model.Wave2(column, parameters) : model.CurveValue(3, column, parameters);
+            if (!model.BelowOnePixel(column, waves)) {
+                reaching += std::abs(value) >= 1;
+                continue;
+            }
+            largestBelow = std::max(largestBelow, std::abs(value));
+            QCOMPARE(Trunc(value), 0);
+        }
+    }
+    QCOMPARE_LT(largestBelow, 0.99);
+    QCOMPARE_GT(reaching, 1000);
 }
 
 void TestWaveModel::clockWrapsOnTheTwoHundredthTick()
