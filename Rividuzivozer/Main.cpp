@@ -85,8 +85,7 @@ void TForm1::Timer1Timer()
 
 void TForm1::DrawPanel(const TBevel& panel, int Curve)
 {
-    Rividuzivozer::DrawPanel(Canvas, {panel.Left(), panel.Top(), panel.Width(), panel.Height()}, Curve, Model,
-                             ReadParameters());
+    Plotter.DrawPanel(Canvas, {panel.Left(), panel.Top(), panel.Width(), panel.Height()}, Curve, Model, ReadParameters());
 }
 
 void TForm1::DrawPanels()

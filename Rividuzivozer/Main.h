@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "Rividuzivozer/PanelPlotter.h"
 #include "Rividuzivozer/WaveModel.h"
 #include "runtime/RunTime.h"
 
@@ -40,6 +41,8 @@ public:
     WaveModel Model;
     // Where a new random phase is drawn from on a wrap of the clock.
     RandomSource PhaseRandom = Random;
+    // Paints the panels, keeping what it drew of each.
+    PanelPlotter Plotter;
 
     void FormActivate();
     void Timer1Timer();

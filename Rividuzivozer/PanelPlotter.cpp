@@ -5,6 +5,9 @@
 
 #include "platform/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Rividuzivozer {
 
 namespace {
@@ -21,17 +24,14 @@ TColor CurveColor(int curve)
     }
 }
 
-} // namespace
-
-void DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel& model,
-               const WaveParameters& parameters)
+// The white box with its frame and axes.
+void DrawFrameAndAxes(TCanvas& canvas, const TBounds& panel)
 {
     const int left = panel.Left;
     const int top = panel.Top;
     const int right = panel.Left + panel.Width;
     const int bottom = panel.Top + panel.Height;
     const int x0 = AxisColumn(panel);
-    const int mid = AxisRow(panel);
 
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = 2;
@@ -47,17 +47,114 @@ void DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel
 
     canvas.MoveTo(x0, bottom - 10);
     canvas.LineTo(x0, top + 10);
-    canvas.MoveTo(left + 25, mid);
-    canvas.LineTo(AxesRightEnd(panel), mid);
+    canvas.MoveTo(left + 25, AxisRow(panel));
+    canvas.LineTo(AxesRightEnd(panel), AxisRow(panel));
+}
 
-    if (Curve < 1 || Curve > 3)
-        return;
-    canvas.MoveTo(x0, mid);
-    canvas.Pen.Color = CurveColor(Curve);
-    for (int i = 0; i < ColumnCount(panel); ++i) {
-        const int y = Trunc(model.CurveValue(Curve, i, parameters));
-        canvas.LineTo(x0 + i, mid - y);
+// Everything the frame and axes cover: the box, and the frame's pen reaching a pixel out above
+// and to the left.
+QRect FrameAndAxesArea(const TBounds& panel)
+{
+    return QRect(QPoint(panel.Left - 1, panel.Top - 1), QPoint(panel.Left + panel.Width, panel.Top + panel.Height));
+}
+
+} // namespace
+
+void PanelPlotter::DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel& model,
+                             const WaveParameters& parameters)
+{
+    // The pen and brush as painting the frame and axes leaves them.
+    canvas.Pen = {clBlack, 2};
+    canvas.Brush = {clWhite, bsSolid};
+    std::vector<QPoint> curve;
+    if (Curve >= 1 && Curve <= 3) {
+        const int x0 = AxisColumn(panel);
+        const int mid = AxisRow(panel);
+        canvas.Pen.Color = CurveColor(Curve);
+        KeepWavesOf(model, parameters, ColumnCount(panel));
+        const ColumnReach reach = ReachOfPackets(model, Curve == 3 ? 2 : 1, ColumnCount(panel));
+        curve.reserve(std::size_t(std::max(ColumnCount(panel), 0)) + 1);
+        curve.emplace_back(x0, mid);
+        for (int i = 0; i < ColumnCount(panel); ++i) {
+            const bool reached = i >= reach.first && i <= reach.last;
+            curve.emplace_back(x0 + i, reached ? mid - CurveRow(Curve, i, model, parameters) : mid);
+        }
     }
+    PlotOf(panel).Draw(canvas, FrameAndAxesArea(panel), [panel](TCanvas& background) { DrawFrameAndAxes(background, panel); },
+                       curve, canvas.Pen);
+    if (!curve.empty())
+        canvas.MoveTo(curve.back().x(), curve.back().y());
+}
+
+TRetainedPlot& PanelPlotter::PlotOf(const TBounds& panel)
+{
+    auto found = std::find_if(panels_.begin(), panels_.end(), [&panel](const Panel& known) { return known.bounds == panel; });
+    if (found != panels_.end())
+        return found->plot;
+    panels_.push_back({panel, TRetainedPlot()});
+    return panels_.back().plot;
+}
+
+void PanelPlotter::KeepWavesOf(const WaveModel& model, const WaveParameters& parameters, int columns)
+{
+    if (wavesClock_ != model.SimTime || wavesParameters_ != parameters) {
+        wavesClock_ = model.SimTime;
+        wavesParameters_ = parameters;
+        std::fill(wavesKnown_.begin(), wavesKnown_.end(), 0);
+    }
+    if (columns > 0 && std::size_t(columns) > waves_.size()) {
+        waves_.resize(std::size_t(columns));
+        wavesKnown_.resize(std::size_t(columns), 0);
+    }
+}
+
+int PanelPlotter::CurveRow(int curve, int column, const WaveModel& model, const WaveParameters& parameters)
+{
+    const auto index = static_cast<std::size_t>(column);
+    if (!wavesKnown_[index]) {
+        waves_[index] = model.Waves(column, parameters);
+        wavesKnown_[index] = 1;
+    }
+    const WavePair& waves = waves_[index];
+    switch (curve) {
+    case 1:
+        return Trunc(waves.wave1);
+    case 2:
+        return Trunc(waves.wave2);
+    default:
+        return Trunc(waves.wave1 + waves.wave2);
+    }
+}
+
+ColumnReach ReachOfPackets(const WaveModel& model, int waves, int count)
+{
+    // Away from the envelope's centre the packets only shrink: from the column nearest it, the
+    // reach ends where they first stay below a pixel on either side.
+    auto reaches = [&](int column) { return !model.BelowOnePixel(column, waves); };
+    const int centre = std::clamp(static_cast<int>(std::lround(40 * model.SimTime)), 0, std::max(count - 1, 0));
+    if (count <= 0 || !reaches(centre))
+        return {};
+    int below = -1; // the last column known below a pixel left of the centre, or none
+    int above = centre;
+    while (above - below > 1) {
+        const int middle = below + (above - below) / 2;
+        (reaches(middle) ? above : below) = middle;
+    }
+    ColumnReach reach{above, centre};
+    int past = count; // the first column known below a pixel right of the centre, or none
+    int within = centre;
+    while (past - within > 1) {
+        const int middle = within + (past - within) / 2;
+        (reaches(middle) ? within : past) = middle;
+    }
+    reach.last = within;
+    return reach;
+}
+
+void DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel& model,
+               const WaveParameters& parameters)
+{
+    PanelPlotter().DrawPanel(canvas, panel, Curve, model, parameters);
 }
 
 } // namespace Rividuzivozer

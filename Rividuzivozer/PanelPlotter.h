@@ -3,10 +3,20 @@
 
 // Paints one panel of the interference picture: a white box with a frame, a vertical and a
 // horizontal axis, and the curve of one wave, or of their sum, at the model's clock.
+//
+// The panels are painted again on every tick, so the plotter keeps, for each panel, what it
+// drew (see platform/RetainedPlot.h): a tick then writes only the pixels that change. And it
+// keeps this tick's column values of both waves, so that the third panel adds up the values the
+// first two computed rather than computing them again: the very same sums. Columns whose value
+// truncates to 0 whatever the carrier does are not computed at all (WaveModel::BelowOnePixel).
 #pragma once
 
-#include "Rividuzivozer/WaveModel.h"
 #include "platform/Bounds.h"
+#include "platform/RetainedPlot.h"
+#include "Rividuzivozer/WaveModel.h"
+
+#include <optional>
+#include <vector>
 
 class TCanvas;
 
@@ -20,9 +30,45 @@ constexpr int AxisRow(const TBounds& panel) { return panel.Top + panel.Height / 
 constexpr int AxesRightEnd(const TBounds& panel) { return panel.Left + panel.Width - 10; }
 constexpr int ColumnCount(const TBounds& panel) { return AxesRightEnd(panel) - AxisColumn(panel) + 1; }
 
-// Curve 1 draws wave 1 in red, 2 wave 2 in blue, 3 their sum in purple; any other value
-// leaves the panel with its frame and axes alone. Values are truncated to whole pixels and
-// drawn upward from the axis row.
+class PanelPlotter {
+public:
+    // Curve 1 draws wave 1 in red, 2 wave 2 in blue, 3 their sum in purple; any other value
+    // leaves the panel with its frame and axes alone. Values are truncated to whole pixels and
+    // drawn upward from the axis row.
+    void DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel& model,
+                   const WaveParameters& parameters);
+
+private:
+    TRetainedPlot& PlotOf(const TBounds& panel);
+    // Makes the kept column values those of this clock and these parameters.
+    void KeepWavesOf(const WaveModel& model, const WaveParameters& parameters, int columns);
+    // The curve's value at a column, truncated to whole pixels, where the packets can reach a
+    // pixel.
+    int CurveRow(int curve, int column, const WaveModel& model, const WaveParameters& parameters);
+
+    struct Panel {
+        TBounds bounds;
+        TRetainedPlot plot;
+    };
+    std::vector<Panel> panels_;
+
+    // The waves of one clock and one set of parameters, by column, as far as computed.
+    std::optional<double> wavesClock_;
+    WaveParameters wavesParameters_;
+    std::vector<WavePair> waves_;
+    std::vector<char> wavesKnown_;
+};
+
+// The columns, of `count` from 0, where `waves` packets can reach a pixel: one run of them round
+// the envelope's centre, the rest truncating to 0 (WaveModel::BelowOnePixel). First > last
+// when there are none.
+struct ColumnReach {
+    int first = 0;
+    int last = -1;
+};
+ColumnReach ReachOfPackets(const WaveModel& model, int waves, int count);
+
+// Paints a panel onto a canvas whose picture the plotter has never seen.
 void DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel& model,
                const WaveParameters& parameters);
 

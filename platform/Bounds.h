@@ -11,4 +11,5 @@ struct TBounds {
     int Top = 0;
     int Width = 0;
     int Height = 0;
+    bool operator==(const TBounds&) const = default;
 };

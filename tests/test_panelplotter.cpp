@@ -33,6 +33,9 @@ private slots:
     void unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone_data();
     void unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone();
     void widthFortyPlotsOneVerticalStroke();
+    void tickAfterTickAsPaintedAfresh();
+    void reachOfPacketsIsWhereTheyReachAPixel_data();
+    void reachOfPacketsIsWhereTheyReachAPixel();
 
 private:
     // Plots on a grey window at the given clock.
@@ -209,6 +212,70 @@ void TestPanelPlotter::widthFortyPlotsOneVerticalStroke()
     Plot({8, 16, 40, 89}, 2, {300, 300, 90}, 0);
     QCOMPARE(PixelsOf(pixels_, Blue).size(), 2 * 42);
     QCOMPARE(BoundsOf(pixels_, Blue, pixels_.rect()), QRect(QPoint(37, 19), QPoint(38, 60)));
+}
+
+// The plotter keeps what it drew and the waves' values from panel to panel; tick after tick, with
+// the parameters changing and something drawn over the panels, its picture is the one painted
+// afresh, panel by panel, by a plotter that knows nothing.
+void TestPanelPlotter::tickAfterTickAsPaintedAfresh()
+{
+    const TBounds panels[] = {Panel1, {8, 112, 329, 89}, Panel3};
+    QImage kept(460, 420, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Grey);
+    QImage afresh = kept.copy();
+    TCanvas keptCanvas(kept);
+    Rividuzivozer::PanelPlotter plotter;
+    Rividuzivozer::WaveModel model;
+    WaveParameters parameters;
+    for (int tick = 1; tick <= 230; ++tick) {
+        model.AdvanceClock(false);
+        if (tick == 40)
+            parameters = {300, 360, 90};
+        if (tick == 90)
+            parameters.p2 = -170;
+        if (tick % 50 == 0) {
+            TCanvas afreshCanvas(afresh);
+            for (TCanvas* canvas : {&keptCanvas, &afreshCanvas}) {
+                canvas->Brush.Color = clBlue;
+                canvas->FillRect({100, 50, 140, 300});
+            }
+        }
+        for (int curve = 1; curve <= 3; ++curve) {
+            plotter.DrawPanel(keptCanvas, panels[curve - 1], curve, model, parameters);
+            TCanvas canvas(afresh);
+            Rividuzivozer::DrawPanel(canvas, panels[curve - 1], curve, model, parameters);
+        }
+        QVERIFY2(kept == afresh, qPrintable(QStringLiteral("tick %1").arg(tick)));
+    }
+}
+
+void TestPanelPlotter::reachOfPacketsIsWhereTheyReachAPixel_data()
+{
+    QTest::addColumn<int>("waves");
+    QTest::addColumn<int>("columns");
+
+    QTest::newRow("one wave, the panel's 290 columns") << 1 << 290;
+    QTest::newRow("the sum, the panel's 290 columns") << 2 << 290;
+    QTest::newRow("one wave, 10 columns") << 1 << 10;
+    QTest::newRow("the sum, one column") << 2 << 1;
+    QTest::newRow("no columns") << 1 << 0;
+}
+
+void TestPanelPlotter::reachOfPacketsIsWhereTheyReachAPixel()
+{
+    QFETCH(int, waves);
+    QFETCH(int, columns);
+
+    Rividuzivozer::WaveModel model;
+    for (int tick = 0; tick < 200; ++tick) {
+        model.AdvanceClock(false);
+        const Rividuzivozer::ColumnReach reach = Rividuzivozer::ReachOfPackets(model, waves, columns);
+        for (int column = 0; column < columns; ++column) {
+            const bool inside = column >= reach.first && column <= reach.last;
+            QVERIFY2(inside == !model.BelowOnePixel(column, waves),
+                     qPrintable(QStringLiteral("clock %1, column %2").arg(model.SimTime).arg(column)));
+        }
+    }
 }
 
 QTEST_MAIN(TestPanelPlotter)
