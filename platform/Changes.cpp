@@ -120,6 +120,8 @@ QRect TChanges::ChangedIn(std::size_t tile, int column, int row, const PictureRo
     const TilePixels& copy = kept_[std::size_t(keptCopy_[tile])];
     const QRect tileArea(column << TileShift, row << TileShift, TileSize, TileSize);
     const QRect inside = Overlap(marked, picture.Area());
+    if (inside.isEmpty())
+        return QRect();
     Tile changed;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const QRgb* now = picture.At(inside.left(), y);
