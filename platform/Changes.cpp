@@ -227,43 +227,6 @@ void TChanges::AddToJournal(const QRect& changed)
 
 TChangeRecord::~TChangeRecord()
 {
-    if (!changes_)
-        return;
-    MarkGathered();
-    if (!bounds_.Empty())
+    if (changes_ && !bounds_.Empty())
         changes_->AddToJournal(QRect(QPoint(bounds_.left, bounds_.top), QPoint(bounds_.right, bounds_.bottom)));
-}
-
-void TChangeRecord::AddElsewhere(int left, int top, int right, int bottom)
-{
-    MarkGathered();
-    const int column = left >> TChanges::TileShift;
-    if (left < 0 || top < 0 || column != right >> TChanges::TileShift) {
-        Mark(left, top, right, bottom);
-        return;
-    }
-    gatheredColumn_ = column;
-    Gather(left, top, right, bottom);
-}
-
-void TChangeRecord::MarkGathered()
-{
-    for (int row = gatheredFirstRow_; row <= gatheredLastRow_; ++row) {
-        Tile& tile = changes_->gathered_[std::size_t(row)];
-        if (!tile.Empty())
-            Mark(tile.left, tile.top, tile.right, tile.bottom);
-        tile = Tile();
-    }
-    gatheredColumn_ = std::numeric_limits<int>::min();
-    gatheredFirstRow_ = std::numeric_limits<int>::max();
-    gatheredLastRow_ = std::numeric_limits<int>::min();
-}
-
-void TChangeRecord::Mark(int left, int top, int right, int bottom)
-{
-    changes_->MarkTiles(left, top, right, bottom);
-    bounds_.left = std::min(bounds_.left, left);
-    bounds_.top = std::min(bounds_.top, top);
-    bounds_.right = std::max(bounds_.right, right);
-    bounds_.bottom = std::max(bounds_.bottom, bottom);
 }

@@ -84,6 +84,28 @@ private:
 
     // Changed pixels from (left, top) to (right, bottom).
     void MarkTiles(int left, int top, int right, int bottom);
+    // The same for pixels from (x, top) to (x, bottom), no coordinate negative.
+    void MarkColumn(int x, int top, int bottom)
+    {
+        const int column = x >> TileShift;
+        const int firstRow = top >> TileShift;
+        const int lastRow = bottom >> TileShift;
+        if (column >= tileColumns_ || lastRow >= tileRows_ || bottom < top) {
+            MarkTiles(x, top, x, bottom);
+            return;
+        }
+        Tile* tile = tiles_.data() + std::ptrdiff_t(firstRow) * tileColumns_ + column;
+        for (int row = firstRow; row <= lastRow; ++row, tile += tileColumns_) {
+            tile->left = std::min(tile->left, x);
+            tile->right = std::max(tile->right, x);
+            tile->top = std::min(tile->top, row == firstRow ? top : row << TileShift);
+            tile->bottom = std::max(tile->bottom, row == lastRow ? bottom : (row << TileShift) + TileSize - 1);
+        }
+        firstDirtyRow_ = std::min(firstDirtyRow_, firstRow);
+        lastDirtyRow_ = std::max(lastDirtyRow_, lastRow);
+        firstDirtyColumn_ = std::min(firstDirtyColumn_, column);
+        lastDirtyColumn_ = std::max(lastDirtyColumn_, column);
+    }
     // Keeps a copy of each tile the row from (left, y) to (right, y) falls in that has no
     // change yet, before the row is changed.
     void KeepTiles(const QImage& picture, int y, int left, int right);
@@ -106,19 +128,13 @@ private:
     std::vector<std::size_t> keptTiles_; // the tile each copy in kept_ is of
     std::size_t keptCount_ = 0;
     std::vector<QRect> shown_;
-    // For each row of tiles, what the record being made gathers in one column of them: one record
-    // is made at a time.
-    std::vector<Tile> gathered_;
 
     std::vector<QRect> journal_;
     Moment journalStart_ = 0;
 };
 
 // The changes of one drawing operation, recorded as its pixels are written: the tiles, and the
-// rectangle round them as one journal entry when the record ends. Pieces that stay within one
-// column of tiles, as a plot's columns and short rows do, are gathered tile by tile until the
-// record moves on to another column of tiles: each tile then gets the rectangle round its
-// pieces, for less work than marking them one by one.
+// rectangle round them as one journal entry when the record ends.
 class TChangeRecord {
 public:
     // A record of changes that stand: each pixel is given its final value for the tick.
@@ -146,7 +162,17 @@ public:
     // Changed pixels from (left, y) to (right, y), or from (x, top) to (x, bottom), or a
     // rectangle of them.
     void Row(int y, int left, int right) { Add(left, y, right, y); }
-    void Column(int x, int top, int bottom) { Add(x, top, x, bottom); }
+    void Column(int x, int top, int bottom)
+    {
+        if (!changes_)
+            return;
+        // A plot records a column or two at a time, so this goes the short way.
+        if (x >= 0 && top >= 0)
+            changes_->MarkColumn(x, top, bottom);
+        else
+            changes_->MarkTiles(x, top, x, bottom);
+        Extend(x, top, x, bottom);
+    }
     void Add(const QRect& changed)
     {
         if (!changed.isEmpty())
@@ -154,44 +180,22 @@ public:
     }
 
 private:
-    using Tile = TChanges::Tile;
-
     void Add(int left, int top, int right, int bottom)
     {
         if (!changes_)
             return;
-        const int column = left >> TChanges::TileShift;
-        if (column != gatheredColumn_ || column != right >> TChanges::TileShift || top < 0)
-            AddElsewhere(left, top, right, bottom);
-        else
-            Gather(left, top, right, bottom);
+        changes_->MarkTiles(left, top, right, bottom);
+        Extend(left, top, right, bottom);
     }
-    // A piece outside the column of tiles being gathered.
-    void AddElsewhere(int left, int top, int right, int bottom);
-    void Gather(int left, int top, int right, int bottom)
+    void Extend(int left, int top, int right, int bottom)
     {
-        const int firstRow = top >> TChanges::TileShift;
-        const int lastRow = bottom >> TChanges::TileShift;
-        std::vector<Tile>& gathered = changes_->gathered_;
-        if (std::size_t(lastRow) >= gathered.size())
-            gathered.resize(std::size_t(lastRow) + 1);
-        Tile* tile = gathered.data() + firstRow;
-        for (int row = firstRow; row <= lastRow; ++row, ++tile) {
-            tile->left = std::min(tile->left, left);
-            tile->right = std::max(tile->right, right);
-            tile->top = std::min(tile->top, row == firstRow ? top : row << TChanges::TileShift);
-            tile->bottom = std::max(tile->bottom, row == lastRow ? bottom : (row << TChanges::TileShift) + TChanges::TileSize - 1);
-        }
-        gatheredFirstRow_ = std::min(gatheredFirstRow_, firstRow);
-        gatheredLastRow_ = std::max(gatheredLastRow_, lastRow);
+        bounds_.left = std::min(bounds_.left, left);
+        bounds_.top = std::min(bounds_.top, top);
+        bounds_.right = std::max(bounds_.right, right);
+        bounds_.bottom = std::max(bounds_.bottom, bottom);
     }
-    void MarkGathered();
-    void Mark(int left, int top, int right, int bottom);
 
     TChanges* changes_;
     const QImage* picture_ = nullptr;
-    int gatheredColumn_ = std::numeric_limits<int>::min(); // the column of tiles being gathered, if any
-    int gatheredFirstRow_ = std::numeric_limits<int>::max();
-    int gatheredLastRow_ = std::numeric_limits<int>::min();
-    Tile bounds_;
+    TChanges::Tile bounds_;
 };

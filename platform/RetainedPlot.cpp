@@ -62,7 +62,9 @@ qsizetype StrideOf(const QImage& image)
 }
 
 // Writes rows of one column of the picture, only the pixels whose value changes, and records
-// the rows it changed.
+// the rows it changed: once, as one run, where they lie in one row of tiles or two next to each
+// other, whose rectangles cover the rows between anyway; else run by run, as an old curve far
+// above the new one leaves the rows between them as they were.
 class ColumnWriter {
 public:
     ColumnWriter(QRgb* top, qsizetype stride, int x, int topRow, TChangeRecord& record)
@@ -73,38 +75,63 @@ public:
         , record_(record)
     {
     }
+    ~ColumnWriter() { Record(); }
+    ColumnWriter(const ColumnWriter&) = delete;
+    ColumnWriter& operator=(const ColumnWriter&) = delete;
 
     // Gives the rows the values from `from` on, `fromStride` apart, where those are not 0.
     void Copy(TRetainedPlot::Run rows, const QRgb* from, qsizetype fromStride)
     {
-        Write(rows, [&from, fromStride] {
+        // Locals: a pixel written could, for all the compiler knows, be one of the members.
+        const qsizetype stride = stride_;
+        QRgb* pixel = top_ + (rows.top - topRow_) * stride;
+        int first = std::numeric_limits<int>::max();
+        int last = std::numeric_limits<int>::min();
+        for (int y = rows.top, bottom = rows.bottom; y <= bottom; ++y, pixel += stride, from += fromStride) {
             const QRgb value = *from;
-            from += fromStride;
-            return value;
-        });
-    }
-    void Fill(TRetainedPlot::Run rows, QRgb color)
-    {
-        Write(rows, [color] { return color; });
-    }
-
-private:
-    template <class Next>
-    void Write(TRetainedPlot::Run rows, Next&& next)
-    {
-        QRgb* pixel = top_ + (rows.top - topRow_) * stride_;
-        int changedTop = std::numeric_limits<int>::max();
-        int changedBottom = std::numeric_limits<int>::min();
-        for (int y = rows.top; y <= rows.bottom; ++y, pixel += stride_) {
-            const QRgb value = next();
             if (value == 0 || *pixel == value)
                 continue;
             *pixel = value;
-            changedTop = std::min(changedTop, y);
-            changedBottom = y;
+            first = std::min(first, y);
+            last = y;
         }
-        if (changedTop <= changedBottom)
-            record_.Column(x_, changedTop, changedBottom);
+        if (first <= last)
+            Changed({first, last});
+    }
+
+    void Fill(TRetainedPlot::Run rows, QRgb color)
+    {
+        const qsizetype stride = stride_;
+        QRgb* pixel = top_ + (rows.top - topRow_) * stride;
+        int first = std::numeric_limits<int>::max();
+        int last = std::numeric_limits<int>::min();
+        for (int y = rows.top, bottom = rows.bottom; y <= bottom; ++y, pixel += stride) {
+            if (*pixel == color)
+                continue;
+            *pixel = color;
+            first = std::min(first, y);
+            last = y;
+        }
+        if (first <= last)
+            Changed({first, last});
+    }
+
+private:
+    void Changed(TRetainedPlot::Run rows)
+    {
+        const int shift = TChanges::TileShift;
+        if (!changed_.Empty()
+            && ((rows.top >> shift) > (changed_.bottom >> shift) + 1 || (changed_.top >> shift) > (rows.bottom >> shift) + 1))
+            Record();
+        changed_ = changed_.Empty() ? rows
+                                    : TRetainedPlot::Run{std::min(changed_.top, rows.top), std::max(changed_.bottom, rows.bottom)};
+    }
+
+    void Record()
+    {
+        if (!changed_.Empty())
+            record_.Column(x_, changed_.top, changed_.bottom);
+        changed_ = {};
     }
 
     int x_;
@@ -112,6 +139,7 @@ private:
     qsizetype stride_;
     QRgb* top_;
     TChangeRecord& record_;
+    TRetainedPlot::Run changed_;
 };
 
 TRetainedPlot::Run Overlap(TRetainedPlot::Run a, TRetainedPlot::Run b)
