@@ -227,6 +227,9 @@ void TChanges::AddToJournal(const QRect& changed)
 
 TChangeRecord::~TChangeRecord()
 {
-    if (changes_ && !bounds_.Empty())
+    if (!changes_)
+        return;
+    MarkPending();
+    if (!bounds_.Empty())
         changes_->AddToJournal(QRect(QPoint(bounds_.left, bounds_.top), QPoint(bounds_.right, bounds_.bottom)));
 }

@@ -161,7 +161,21 @@ public:
 
     // Changed pixels from (left, y) to (right, y), or from (x, top) to (x, bottom), or a
     // rectangle of them.
-    void Row(int y, int left, int right) { Add(left, y, right, y); }
+    void Row(int y, int left, int right)
+    {
+        if (!changes_)
+            return;
+        // Rows one under another that fall in the same tiles give those tiles the same
+        // rectangles marked together as one by one: they are gathered until they do not.
+        const int shift = TChanges::TileShift;
+        if (!pending_.Empty() && y == pending_.bottom + 1 && y >> shift == pending_.top >> shift
+            && left >> shift == pending_.left >> shift && right >> shift == pending_.right >> shift) {
+            pending_ = {std::min(pending_.left, left), pending_.top, std::max(pending_.right, right), y};
+            return;
+        }
+        MarkPending();
+        pending_ = {left, y, right, y};
+    }
     void Column(int x, int top, int bottom)
     {
         if (!changes_)
@@ -187,6 +201,12 @@ private:
         changes_->MarkTiles(left, top, right, bottom);
         Extend(left, top, right, bottom);
     }
+    void MarkPending()
+    {
+        if (!pending_.Empty())
+            Add(pending_.left, pending_.top, pending_.right, pending_.bottom);
+        pending_ = TChanges::Tile();
+    }
     void Extend(int left, int top, int right, int bottom)
     {
         bounds_.left = std::min(bounds_.left, left);
@@ -197,5 +217,6 @@ private:
 
     TChanges* changes_;
     const QImage* picture_ = nullptr;
+    TChanges::Tile pending_; // rows gathered, not yet marked
     TChanges::Tile bounds_;
 };

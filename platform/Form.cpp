@@ -99,33 +99,33 @@ void TForm::Invalidate(const QRect& area)
 
 void TForm::RepaintInvalidated()
 {
-    std::vector<QRect> areas = std::exchange(invalid_, {});
-    while (!areas.empty()) {
-        // Areas that overlap (where a control left and where it entered) are composed together.
-        std::vector<QRect> group{areas.back()};
-        areas.pop_back();
-        QRect bounds = group.front();
+    std::swap(invalid_, repainting_);
+    invalid_.clear();
+    // Areas that overlap (where a control left and where it entered) are composed together:
+    // each group is gathered at the front of what is left.
+    for (auto rest = repainting_.begin(); rest != repainting_.end();) {
+        QRect bounds = *rest;
+        auto groupEnd = rest + 1;
         for (bool grown = true; grown;) {
             grown = false;
-            for (auto area = areas.begin(); area != areas.end();) {
-                if (!area->intersects(bounds)) {
-                    ++area;
+            for (auto area = groupEnd; area != repainting_.end(); ++area) {
+                if (!area->intersects(bounds))
                     continue;
-                }
                 bounds |= *area;
-                group.push_back(*area);
-                area = areas.erase(area);
+                std::iter_swap(area, groupEnd++);
                 grown = true;
             }
         }
-        Repaint(group, bounds);
+        Repaint(std::span<const QRect>(rest, groupEnd), bounds);
+        rest = groupEnd;
     }
+    repainting_.clear();
 }
 
 // The areas are composed apart, in the window colour with the controls over it, then copied
 // over: a pixel that ends as it was is not written, nor shown again, even where the window
 // colour and a control both fall on it.
-void TForm::Repaint(const std::vector<QRect>& areas, const QRect& bounds)
+void TForm::Repaint(std::span<const QRect> areas, const QRect& bounds)
 {
     const qreal ratio = pixels_.devicePixelRatio();
     const QRect device = raster::ToDevice(bounds, ratio) & raster::Area(pixels_);
@@ -137,10 +137,13 @@ void TForm::Repaint(const std::vector<QRect>& areas, const QRect& bounds)
     for (const TGraphicControl* control : graphicControls_)
         if (control->BoundsRect().intersects(bounds))
             control->Paint(composed, device);
-    std::vector<QRect> deviceAreas;
-    for (const QRect& area : areas)
-        deviceAreas.push_back(raster::ToDevice(area, ratio));
-    raster::Copy(pixels_, composed, deviceAreas, &Canvas.Changes());
+    if (ratio != 1) {
+        deviceAreas_.clear();
+        for (const QRect& area : areas)
+            deviceAreas_.push_back(raster::ToDevice(area, ratio));
+        areas = deviceAreas_;
+    }
+    raster::Copy(pixels_, composed, areas, &Canvas.Changes());
 }
 
 QImage& TForm::ComposingPicture(QSize atLeast, qreal ratio)

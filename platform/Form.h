@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <functional>
+#include <span>
 #include <vector>
 
 class TGraphicControl;
@@ -78,12 +79,14 @@ protected:
 private:
     void FitPixelsToClient();
     void SettleOuterSize();
-    void Repaint(const std::vector<QRect>& areas, const QRect& bounds);
+    void Repaint(std::span<const QRect> areas, const QRect& bounds);
     // A scratch picture at least this large, in which repainted areas are composed.
     QImage& ComposingPicture(QSize atLeast, qreal ratio);
 
     TColor color_ = clBtnFace;
     std::vector<QRect> invalid_;
+    std::vector<QRect> repainting_; // the areas being repainted; kept to be used again
+    std::vector<QRect> deviceAreas_;
     QImage composing_;
     std::vector<TGraphicControl*> graphicControls_;
     bool activated_ = false;

@@ -135,19 +135,13 @@ void Blit(QImage& image, QPoint topLeft, const QImage& sprite, const QRect& clip
     }
 }
 
-void Copy(QImage& image, const QImage& source, const std::vector<QRect>& areas, TChanges* changes)
+void Copy(QImage& image, const QImage& source, std::span<const QRect> areas, TChanges* changes)
 {
     const QRect reach = Overlap(Area(source), Area(image));
-    std::vector<QRect> parts;
     QRect bounds;
-    for (const QRect& area : areas) {
-        const QRect part = Overlap(area, reach);
-        if (part.isEmpty())
-            continue;
-        parts.push_back(part);
-        bounds |= part;
-    }
-    if (parts.empty())
+    for (const QRect& area : areas)
+        bounds |= Overlap(area, reach);
+    if (bounds.isEmpty())
         return;
     const Rows<QRgb> rows(image);
     const Rows<const QRgb> from(source);
@@ -161,8 +155,9 @@ void Copy(QImage& image, const QImage& source, const std::vector<QRect>& areas, 
             if (left <= right)
                 WriteSpan(rows.At(left, y), left, y, right - left + 1, [row = from.At(left, y)](int i) { return row[i]; }, record);
         };
-        for (const QRect& part : parts) {
-            if (y < part.top() || y > part.bottom())
+        for (const QRect& area : areas) {
+            const QRect part = Overlap(area, reach);
+            if (part.isEmpty() || y < part.top() || y > part.bottom())
                 continue;
             if (part.left() > right + 1 || part.right() < left - 1) {
                 copySpan();

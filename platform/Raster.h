@@ -20,7 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace raster {
 
@@ -56,7 +56,7 @@ void Blit(QImage& image, QPoint topLeft, const QImage& sprite, const QRect& clip
 // Copies the part of the picture `source` stands for onto the image, only inside the areas,
 // which may overlap: each pixel once. The last drawing of those pixels before they are shown,
 // which nothing undoes.
-void Copy(QImage& image, const QImage& source, const std::vector<QRect>& areas, TChanges* changes);
+void Copy(QImage& image, const QImage& source, std::span<const QRect> areas, TChanges* changes);
 
 // The points of Bresenham's line from `from` to `to`, both included, in order: one step along
 // the major axis each time, so that no two neighbours are more than one pixel apart in x or y.
