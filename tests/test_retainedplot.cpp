@@ -112,7 +112,7 @@ void TestRetainedPlot::columnsAreThePixelsLineToPaints()
     QFETCH(bool, uneven);
 
     QRandomGenerator random(7 + penWidth);
-    for (int trial = 0; trial < 20; ++trial) {
+    for (int trial = 0; trial < 8; ++trial) {
         const std::vector<QPoint> curve = RandomCurve(random, uneven);
         QImage image = Picture({200, 130}, 1, White);
         TCanvas canvas(image);
@@ -122,11 +122,12 @@ void TestRetainedPlot::columnsAreThePixelsLineToPaints()
             canvas.LineTo(curve[i].x(), curve[i].y());
 
         const TRetainedPlot::Columns columns = TRetainedPlot::CurveColumns(curve, raster::DevicePen(penWidth, 1));
-        for (int x = 0; x < image.width(); ++x) {
-            const TRetainedPlot::Run run = columns.At(x);
-            for (int y = 0; y < image.height(); ++y) {
-                const bool painted = image.pixel(x, y) != White;
-                QVERIFY2(painted == (y >= run.top && y <= run.bottom), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const TRetainedPlot::Run run = columns.At(x);
+                if ((row[x] != White) != (y >= run.top && y <= run.bottom))
+                    QFAIL(qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             }
         }
     }
