@@ -12,6 +12,7 @@ packages=(
     fonts-liberation fonts-dejavu-core  # stand-ins for Arial and MS Sans Serif
     xvfb x11-utils imagemagick          # a virtual display, finding windows on it, pictures of them
     libbenchmark-dev                    # the benchmarks in bench/
+    librsvg2-bin                        # renders the icons from SVG
 )
 
 missing=()
