@@ -13,6 +13,8 @@ packages=(
     xvfb x11-utils imagemagick          # a virtual display, finding windows on it, pictures of them
     libbenchmark-dev                    # the benchmarks in bench/
     librsvg2-bin                        # renders the icons from SVG
+    desktop-file-utils appstream reuse  # checks of the desktop entries, metadata and licensing
+    dpkg-dev file lintian               # building the Debian package and checking it
 )
 
 missing=()
