@@ -30,12 +30,26 @@ function(add_desktop_program target)
     set(PROGRAM_ICON_FOLDER "/program-icon")
     set(templates "${PROJECT_SOURCE_DIR}/packaging/${target}")
     set(made "${CMAKE_CURRENT_BINARY_DIR}/desktop")
-    set(headers "${DESKTOP_PROGRAM_HEADERS}")
 
     configure_file("${PROJECT_SOURCE_DIR}/packaging/ProgramIdentity.h.in"
-                   "${headers}/${target}/ProgramIdentity.h" @ONLY)
-    target_include_directories(${target} PRIVATE "${headers}")
+                   "${DESKTOP_PROGRAM_HEADERS}/${target}/ProgramIdentity.h" @ONLY)
+    target_include_directories(${target} PRIVATE "${DESKTOP_PROGRAM_HEADERS}")
+    desktop_program_icon()
+    desktop_program_documents()
 
+    # The program links no shared library of the project's own: it looks for none beside it.
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "")
+    install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+    # The package's checks look the programs up here.
+    set_property(GLOBAL APPEND PROPERTY DESKTOP_PROGRAMS "${target}=${PROGRAM_ID}")
+    set_property(GLOBAL APPEND PROPERTY DESKTOP_FILES "${made}/${PROGRAM_ID}.desktop")
+    set_property(GLOBAL APPEND PROPERTY METAINFO_FILES "${made}/${PROGRAM_ID}.metainfo.xml")
+endfunction()
+
+# The icon's pictures, rendered at build time, compiled into the program and installed with the
+# SVG into the hicolor theme. Reads the variables add_desktop_program sets.
+function(desktop_program_icon)
     file(MAKE_DIRECTORY "${made}/icon")
     set(pictures)
     foreach(size IN LISTS DESKTOP_ICON_SIZES)
@@ -52,23 +66,18 @@ function(add_desktop_program target)
     qt_add_resources(${target} "${target}_icon" PREFIX "${PROGRAM_ICON_FOLDER}" BASE "${made}/icon" FILES ${pictures})
     install(FILES "${templates}/icon.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
             RENAME "${PROGRAM_ID}.svg")
+endfunction()
 
+# The desktop entry, the AppStream metainfo and the manual page, made and installed. Reads the
+# variables add_desktop_program sets.
+function(desktop_program_documents)
     configure_file("${PROJECT_SOURCE_DIR}/packaging/desktop.in" "${made}/${PROGRAM_ID}.desktop" @ONLY)
     configure_file("${templates}/metainfo.xml.in" "${made}/${PROGRAM_ID}.metainfo.xml" @ONLY)
     configure_file("${templates}/manual.1.in" "${made}/${target}.1" @ONLY)
     compress_for_install("${made}/${target}.1" "${made}/${target}.1.gz")
-
-    # The program links no shared library of the project's own: it looks for none beside it.
-    set_target_properties(${target} PROPERTIES INSTALL_RPATH "")
-    install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
     install(FILES "${made}/${PROGRAM_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
     install(FILES "${made}/${PROGRAM_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
     install(FILES "${made}/${target}.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-
-    # The package's checks look the programs up here.
-    set_property(GLOBAL APPEND PROPERTY DESKTOP_PROGRAMS "${target}=${PROGRAM_ID}")
-    set_property(GLOBAL APPEND PROPERTY DESKTOP_FILES "${made}/${PROGRAM_ID}.desktop")
-    set_property(GLOBAL APPEND PROPERTY METAINFO_FILES "${made}/${PROGRAM_ID}.metainfo.xml")
 endfunction()
 
 # gzip -9n, as Debian compresses documentation: no name or time stamp inside, so the same
