@@ -4,7 +4,8 @@
 
 # Checks that the Debian package holds exactly the files an install of the demos needs: each
 # program, its desktop entry, its icon as SVG and at every size, its AppStream metainfo and its
-# manual page, and the package's copyright and changelog where Debian expects them.
+# manual page, and the package's copyright and changelog where Debian expects them, with the
+# licences' full texts beside them.
 #   package-contents.sh PACKAGE.deb PACKAGE-NAME PROGRAM=APPLICATION-ID...
 set -euo pipefail
 deb=$1 package=$2
@@ -15,6 +16,8 @@ trap 'rm -f "$expected" "$actual"' EXIT
 {
     echo "usr/share/doc/$package/copyright"
     echo "usr/share/doc/$package/changelog.gz"
+    echo "usr/share/doc/$package/LICENSES/CC0-1.0.txt"
+    echo "usr/share/doc/$package/LICENSES/GPL-3.0-or-later.txt"
     for entry in "$@"; do
         program=${entry%%=*} id=${entry#*=}
         echo "usr/bin/$program"
