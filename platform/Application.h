@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/CommandLine.h"
+#include "platform/DisplayGuard.h"
 #include "platform/ProgramIdentity.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ public:
     static void HandleException(const std::exception& error);
 
 private:
+    // Stands while app_ connects to the display; declared first, so it is there before.
+    TDisplayGuard displayGuard_;
     QApplication app_;
     // Declared after the toolkit, so the forms go before it.
     std::vector<std::unique_ptr<TForm>> forms_;
