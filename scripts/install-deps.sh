@@ -12,6 +12,7 @@ packages=(
     fonts-liberation fonts-dejavu-core  # stand-ins for Arial and MS Sans Serif
     xvfb x11-utils imagemagick          # a virtual display, finding windows on it, pictures of them
     libbenchmark-dev                    # the benchmarks in bench/
+    clang-tidy cppcheck binutils        # static analysis, reading the programs' ELF headers
 )
 
 missing=()

@@ -76,7 +76,7 @@ void TestHardening::everyObjectIsCompiledWithCheckedCalls()
     QVERIFY2(database.open(QIODevice::ReadOnly), qPrintable(database.fileName()));
     const QJsonArray commands = QJsonDocument::fromJson(database.readAll()).array();
     QVERIFY(!commands.isEmpty());
-    for (const QJsonValue& entry : commands) {
+    for (const auto& entry : commands) {
         const QString command = entry.toObject().value(QStringLiteral("command")).toString();
         const QString file = entry.toObject().value(QStringLiteral("file")).toString();
         QVERIFY2(command.contains(QStringLiteral(" -D_FORTIFY_SOURCE=2")), qPrintable(file));

@@ -204,7 +204,7 @@ void TestInterferenceWindow::focusStartsInEdit1AndTabsInOrder()
     Show();
     QCOMPARE(QApplication::focusWidget(), form_->Edit1);
     const QList<QWidget*> order{form_->Edit2, form_->Edit3, form_->UpDown1, form_->UpDown2, form_->CheckBox1, form_->Edit1};
-    for (QWidget* next : order) {
+    for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
