@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Static analysis of our own code, quiet when clean and non-zero on any finding:
-#   - clang-tidy, with the checks in .clang-tidy, over every source file the release build
-#     compiles (its compile database), headers of ours included, Qt's and the moc output not;
-#   - cppcheck over our source folders, with Qt's macros known to it (its qt library file).
+#   - clang-tidy, with the checks in .clang-tidy, over the source files of the programs (the
+#     folders runtime/, platform/, Rividuzivozer/, Vavedivurar/) as the release build compiles
+#     them (its compile database), their headers included, Qt's and the moc output not; with
+#     --all also over the tests and benchmarks, which takes three times as long;
+#   - cppcheck over all our source folders, with Qt's macros known to it (its qt library file).
 # Run it after building the release preset (scripts/test.sh does), or alone:
-#   cmake --preset release && cmake --build --preset release && scripts/static-analysis.sh
+#   cmake --preset release && cmake --build --preset release && scripts/static-analysis.sh [--all]
 # Silence a finding only in place, with its reason: `// NOLINT(check): reason` for clang-tidy,
 # `// cppcheck-suppress id ; reason` on the line before for cppcheck.
 #
@@ -22,10 +24,14 @@ if [ ! -f "$database" ]; then
     echo "static-analysis: no $database; configure and build the release preset first" >&2
     exit 1
 fi
-folders=(runtime platform Rividuzivozer Vavedivurar tests bench)
+programs=(runtime platform Rividuzivozer Vavedivurar)
+folders=("${programs[@]}" tests bench)
+tidied=("${programs[@]}")
+[ "${1:-}" = --all ] && tidied=("${folders[@]}")
 
-# Our translation units: the database's files outside build/, which holds the moc output.
-mapfile -t sources < <(grep -o '"file": "[^"]*"' "$database" | cut -d'"' -f4 | grep -v "^$PWD/build/" | sort -u)
+# Our translation units: the database's files in those folders (build/ holds the moc output).
+pattern="^$PWD/($(IFS='|'; echo "${tidied[*]}"))/"
+mapfile -t sources < <(grep -o '"file": "[^"]*"' "$database" | cut -d'"' -f4 | grep -E "$pattern" | sort -u)
 
 clean=build/release/static-analysis
 mkdir -p "$clean"
