@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 
 #include "platform/Form.h"
+#include "platform/Memory.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -13,6 +14,7 @@
 TApplication::TApplication(int& argc, char** argv)
     : app_(argc, argv)
 {
+    ReturnLargeBlocksToTheSystem();
 }
 
 TApplication::~TApplication() = default;
