@@ -46,15 +46,6 @@ int ObjectCount(const QObject& root)
         + static_cast<int>(QApplication::allWidgets().size());
 }
 
-quint32 StormSeed()
-{
-    bool given = false;
-    const quint32 seed = qEnvironmentVariable("STORM_SEED").toUInt(&given);
-    const quint32 used = given ? seed : QRandomGenerator::system()->generate();
-    qInfo("storm seed %u; replay this storm with STORM_SEED=%u", used, used);
-    return used;
-}
-
 WindowStorm::WindowStorm(QWidget& window, QRandomGenerator& random)
     : window_(window)
     , random_(random)

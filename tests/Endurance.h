@@ -6,9 +6,8 @@
 // do to any window (resize it from 1 x 1 to 4000 x 3000, hide, minimise, restore it, activate
 // another window and come back, type, click, paste or drop onto it), drawn at random.
 //
-// A storm's seed is new on every run and printed; STORM_SEED=<seed> in the environment replays
-// that storm event by event. Under AddressSanitizer the long runs take a tenth of their ticks:
-// the sanitizer makes each tick several times slower and its memory figures mean nothing.
+// A storm's seed comes from tests/StormSeed.h. Under AddressSanitizer the long runs take a
+// tenth of their ticks: the sanitizer makes each tick several times slower.
 #pragma once
 
 #include <QPoint>
@@ -45,9 +44,6 @@ std::size_t ResidentBytes();
 
 // The Qt objects in the tree under root, root included, and every widget of the application.
 int ObjectCount(const QObject& root);
-
-// The storm's seed: STORM_SEED from the environment, or a new one. Printed either way.
-quint32 StormSeed();
 
 // Window events any demo's window must take at any moment, drawn from `random`.
 class WindowStorm {

@@ -6,6 +6,7 @@
 // dots always stand where the clock puts them, nothing leaves the ellipse, nothing grows.
 #include "platform/Application.h"
 #include "tests/Endurance.h"
+#include "tests/StormSeed.h"
 #include "tests/Pixels.h"
 #include "Vavedivurar/Main.h"
 
