@@ -34,10 +34,13 @@ constexpr int LongRunTicks(int ticks)
 }
 
 // Bytes handed out by the allocator and not given back yet (the sanitizer's count under it).
+// glibc counts the blocks its per-thread cache keeps for reuse as in use, a few kilobytes more
+// with each new block size a run meets; the tests turn that cache off (GLIBC_TUNABLES in
+// tests/CMakeLists.txt), so the count is exact.
 std::size_t HeapInUse();
-// What the heap in use may vary by between two like moments of a long run: room for Qt's
-// caches, while a leak of a few bytes a tick adds up to far more.
-inline constexpr std::size_t HeapSlack = std::size_t{64} * 1024;
+// What the heap in use may vary by between two like moments of a long run: room for a cache
+// of Qt's to fill, while a leak of a few bytes every hundred ticks adds up to more.
+inline constexpr std::size_t HeapSlack = std::size_t{16} * 1024;
 
 // The process's resident memory in bytes.
 std::size_t ResidentBytes();

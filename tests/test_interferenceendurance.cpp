@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace endurance;
@@ -63,9 +64,11 @@ void TestInterferenceEndurance::millionTicksWithRandomPhases()
     QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
     QVERIFY(form_->CheckBox1->isChecked());
     int draws = 0;
-    form_->PhaseRandom = [&draws] {
+    double lastDraw = -1;
+    form_->PhaseRandom = [&draws, &lastDraw] {
         ++draws;
-        return Random();
+        lastDraw = Random();
+        return lastDraw;
     };
 
     const qsizetype pictureBytes = form_->Pixels().sizeInBytes();
@@ -84,6 +87,8 @@ void TestInterferenceEndurance::millionTicksWithRandomPhases()
         if (wraps) {
             QCOMPARE(draws, tick / 200);
             const int phase = form_->UpDown2->Position();
+            QCOMPARE(phase, static_cast<int>(std::trunc(lastDraw * 360 - 180)));
+            QCOMPARE_GE(phase, -180);
             QCOMPARE_LE(phase, 179);
             QCOMPARE(form_->Edit2->text(), QString::number(phase));
             lowestPhase = std::min(lowestPhase, phase);

@@ -98,7 +98,7 @@ void TestInterferenceStorm::HoldArrow(QToolButton* arrow, QRandomGenerator& rand
     QTest::mousePress(arrow, Qt::LeftButton);
     Tick(random.bounded(0, 5));
     // Rarely, as the waits are real time: long enough for the arrow to repeat its step.
-    if (random.bounded(40) == 0)
+    if (random.bounded(200) == 0)
         QTest::qWait(random.bounded(400, 700));
     QTest::mouseRelease(arrow, Qt::LeftButton);
 }
