@@ -37,7 +37,7 @@ clean=build/release/static-analysis
 mkdir -p "$clean"
 # What every file's result depends on besides the file itself and its compile command.
 shared=$( (clang-tidy --version; dpkg-query -W qt6-base-dev 2>/dev/null || true; cat .clang-tidy
-           find "${folders[@]}" -name '*.h' -print0 | sort -z | xargs -0 cat) | sha256sum | cut -c1-64)
+           find "${tidied[@]}" -name '*.h' -print0 | sort -z | xargs -0 cat) | sha256sum | cut -c1-64)
 export database clean shared
 
 tidy() {

@@ -53,6 +53,16 @@ void Run(Demo& demo, int ticks)
     QApplication::processEvents();
 }
 
+// The demo's window shown at its design size and run for some ticks; false if it never showed.
+bool ShowAndRun(Demo& demo, int ticks)
+{
+    demo.form->show();
+    if (!QTest::qWaitForWindowExposed(demo.form.get()))
+        return false;
+    Run(demo, ticks);
+    return true;
+}
+
 } // namespace
 
 class TestWindowSizes : public QObject {
@@ -83,9 +93,7 @@ void TestWindowSizes::pictureFollowsTheWindow()
 
     Demo shown = MakeDemo(demo);
     TForm& form = *shown.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Run(shown, 3);
+    QVERIFY(ShowAndRun(shown, 3));
     const QImage before = form.Pixels().copy();
 
     form.resize(size);
@@ -121,9 +129,7 @@ void TestWindowSizes::memoryComesBackAfterShrinking()
 
     Demo shown = MakeDemo(demo);
     TForm& form = *shown.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Run(shown, 10);
+    QVERIFY(ShowAndRun(shown, 10));
     const std::size_t atStart = ResidentBytes();
 
     QRandomGenerator random(20261215);
