@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Form.h"
+#include "platform/Memory.h"
 
 #include <QDebug>
 #include <QDir>
@@ -60,6 +61,7 @@ TApplication::TApplication(int& argc, char** argv)
     , app_(argc, argv)
 {
     displayGuard_.Connected();
+    ReturnLargeBlocksToTheSystem();
 }
 
 TApplication::~TApplication() = default;
