@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace Rividuzivozer {
 
@@ -32,6 +33,13 @@ QLineEdit* MakeReadOnlyEdit(QWidget* parent, const QString& text)
     edit->setReadOnly(true);
     edit->setAcceptDrops(false);
     return edit;
+}
+
+// A screen reader says the name, then the description.
+void Describe(QWidget* widget, const QString& name, const QString& description)
+{
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
 }
 
 } // namespace
@@ -65,6 +73,7 @@ TForm1::TForm1()
     setTabOrder(UpDown1, UpDown2);
     setTabOrder(UpDown2, CheckBox1);
     Edit1->setFocus();
+    DescribeForScreenReaders();
 
     OnActivate = [this] { FormActivate(); };
 }
@@ -93,6 +102,45 @@ void TForm1::DrawPanels()
     DrawPanel(Bevel1, 1);
     DrawPanel(Bevel2, 2);
     DrawPanel(Bevel3, 3);
+}
+
+void TForm1::DescribeForScreenReaders()
+{
+    Describe(this, QStringLiteral("Rividuzivozer"),
+             QStringLiteral("Két haladó hullámcsomag és összegük. Bal oldalt három egymás alatti panel: fent az "
+                            "1. hullám pirossal, középen a 2. hullám kékkel, lent a kettő összege lilával. A "
+                            "csomagok 10 másodperc alatt haladnak át balról jobbra a paneleken, aztán elölről "
+                            "kezdik. Jobb oldalt az 1. hullám rögzített frekvenciája, alatta a 2. hullám "
+                            "frekvenciája és fázisa léptetőgombokkal, és a Véletlen kapcsoló."));
+    Describe(Label3, QStringLiteral("Frekvencia"),
+             QStringLiteral("Az alatta álló mező felirata: az 1. hullám frekvenciája."));
+    Describe(Edit3, QStringLiteral("Az 1. hullám frekvenciája"),
+             QStringLiteral("Rögzített érték, 300, relatív egységben; nem állítható."));
+    Describe(Label1, QStringLiteral("Frekvencia"),
+             QStringLiteral("Az alatta álló mező felirata: a 2. hullám frekvenciája."));
+    Describe(Edit1, QStringLiteral("A 2. hullám frekvenciája"),
+             QStringLiteral("200 és 500 között, relatív egységben; 10-es lépésekben állítható a Fel és a Le "
+                            "nyíllal vagy a mellette álló léptetőgombokkal."));
+    Describe(UpDown1, QStringLiteral("A 2. hullám frekvenciájának léptetőgombjai"),
+             QStringLiteral("Tízzel növelik vagy csökkentik a 2. hullám frekvenciáját, 200 és 500 között."));
+    Describe(UpDown1->UpButton(), QStringLiteral("A 2. hullám frekvenciájának növelése"),
+             QStringLiteral("Tízzel növeli a 2. hullám frekvenciáját, de 500 fölé nem."));
+    Describe(UpDown1->DownButton(), QStringLiteral("A 2. hullám frekvenciájának csökkentése"),
+             QStringLiteral("Tízzel csökkenti a 2. hullám frekvenciáját, de 200 alá nem."));
+    Describe(Label2, QStringLiteral("Fázis"), QStringLiteral("Az alatta álló mező felirata: a 2. hullám fázisa."));
+    Describe(Edit2, QStringLiteral("A 2. hullám fázisa"),
+             QStringLiteral("Fokban, −180 és 180 között; 10 fokos lépésekben állítható a Fel és a Le nyíllal "
+                            "vagy a mellette álló léptetőgombokkal. Bekapcsolt Véletlen mellett a csomagok "
+                            "minden új indulásakor véletlen értéket kap."));
+    Describe(UpDown2, QStringLiteral("A 2. hullám fázisának léptetőgombjai"),
+             QStringLiteral("Tíz fokkal növelik vagy csökkentik a 2. hullám fázisát, −180 és 180 fok között."));
+    Describe(UpDown2->UpButton(), QStringLiteral("A 2. hullám fázisának növelése"),
+             QStringLiteral("Tíz fokkal növeli a 2. hullám fázisát, de 180 fok fölé nem."));
+    Describe(UpDown2->DownButton(), QStringLiteral("A 2. hullám fázisának csökkentése"),
+             QStringLiteral("Tíz fokkal csökkenti a 2. hullám fázisát, de −180 fok alá nem."));
+    Describe(CheckBox1, QStringLiteral("Véletlen"),
+             QStringLiteral("Bekapcsolva a hullámcsomagok minden új indulásakor a 2. hullám véletlen fázist "
+                            "kap, −180 és 179 fok között."));
 }
 
 WaveParameters TForm1::ReadParameters() const

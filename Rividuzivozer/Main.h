@@ -52,6 +52,9 @@ public:
 private:
     // The boxes are read afresh for every panel; nothing survives from one tick to the next.
     WaveParameters ReadParameters() const;
+    // What a screen reader says of the window and of each control: which wave, which quantity,
+    // its range and unit.
+    void DescribeForScreenReaders();
 };
 
 } // namespace Rividuzivozer

@@ -3,8 +3,9 @@
 
 #include "platform/Application.h"
 #include "Rividuzivozer/Main.h"
+#include "Rividuzivozer/ProgramIdentity.h"
 
 int main(int argc, char* argv[])
 {
-    return RunProgram<Rividuzivozer::TForm1>(argc, argv);
+    return RunProgram<Rividuzivozer::TForm1>(argc, argv, Rividuzivozer::Identity);
 }

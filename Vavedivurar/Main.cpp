@@ -18,6 +18,14 @@ TForm1::TForm1()
     Shape2.SetName(QStringLiteral("Shape2"));
     SetColor(clWhite);
     SetFont({QStringLiteral("MS Sans Serif"), 8, 0, clBlack});
+    // The window has no controls: its description tells a screen reader what the picture shows.
+    setAccessibleName(QStringLiteral("Harmonikus oszcillátor"));
+    setAccessibleDescription(
+        QStringLiteral("Egy harmonikus oszcillátor két képe. Fent a konfigurációs tér (egy dimenzió): a piros "
+                       "pont egy vízszintes piros vonalon rezeg ide-oda. Alatta a fázistér: a vízszintes "
+                       "tengely a kitérés (x), a lefelé mutató függőleges tengely a lendület (p); a kék pont "
+                       "ellipszisen kering, és fekete nyomvonalat húz maga után. A kép 10 ezredmásodpercenként "
+                       "frissül."));
 
     OnCreate = [this] { FormCreate(); };
 }

@@ -3,8 +3,9 @@
 
 #include "platform/Application.h"
 #include "Vavedivurar/Main.h"
+#include "Vavedivurar/ProgramIdentity.h"
 
 int main(int argc, char* argv[])
 {
-    return RunProgram<Vavedivurar::TForm1>(argc, argv);
+    return RunProgram<Vavedivurar::TForm1>(argc, argv, Vavedivurar::Identity);
 }

@@ -2,13 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's application object: initialises the toolkit, creates the forms it owns (the
-// first becomes the main window) and runs the message loop until the main window closes.
+// first becomes the main window) and runs the message loop until the main window closes. The
+// start-up both programs share, RunProgram, also answers the command line and gives the
+// program its identity (name, version, desktop entry, window icon).
 #pragma once
+
+#include "platform/CommandLine.h"
+#include "platform/DisplayGuard.h"
+#include "platform/ProgramIdentity.h"
 
 #include <QApplication>
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TForm;
@@ -27,8 +34,13 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication();
 
-    // Qt's own widgets in Hungarian (their context menus), like the rest of the window.
+    // Qt's own texts in Hungarian (context menus, the command line's usage), like the rest of
+    // the window, whatever the system's language.
     void Initialize();
+
+    // The name and version, the desktop entry that desktops match the windows to, and the
+    // window icon of every window.
+    void Identify(const TProgramIdentity& identity);
 
     template <class FormClass>
     FormClass& CreateForm()
@@ -46,18 +58,31 @@ public:
     static void HandleException(const std::exception& error);
 
 private:
+    // Stands while app_ connects to the display; declared first, so it is there before.
+    TDisplayGuard displayGuard_;
     QApplication app_;
     // Declared after the toolkit, so the forms go before it.
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 
-// The start-up of a program with one window: the application initialised, the window created
-// as the main window, the message loop run until it is closed.
+// Answers --help and --version before the application object exists, as they need no display:
+// the exit status, or none when the program should go on.
+std::optional<int> AnswerBeforeStart(int& argc, char** argv, const TProgramIdentity& identity);
+
+// The start-up of a program with one window: the command line answered, the application
+// initialised, the window created as the main window, the message loop run until it is closed.
 template <class MainForm>
-int RunProgram(int& argc, char** argv)
+int RunProgram(int& argc, char** argv, const TProgramIdentity& identity)
 {
+    if (const auto status = AnswerBeforeStart(argc, argv, identity))
+        return *status;
+    // The one application object of the program, which connects to the display.
     TApplication Application(argc, argv);
     Application.Initialize();
+    // Qt has taken out its own options; whatever else is left must be ours.
+    if (const auto status = AnswerCommandLine(QCoreApplication::arguments(), identity, TQtOptions::Taken))
+        return *status;
+    Application.Identify(identity);
     Application.CreateForm<MainForm>();
     return Application.Run();
 }

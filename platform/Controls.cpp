@@ -72,14 +72,19 @@ const QImage& TShape::Sprite(qreal ratio) const
     if (!sprite_.isNull() && sprite_.devicePixelRatio() == ratio)
         return sprite_;
     const int diameter = std::min(Width(), Height());
-    sprite_ = QImage(QSize(Width(), Height()) * ratio, QImage::Format_ARGB32_Premultiplied);
-    sprite_.setDevicePixelRatio(ratio);
-    sprite_.fill(Qt::transparent);
-    QPainter painter(&sprite_);
+    QImage circle(Width(), Height(), QImage::Format_ARGB32_Premultiplied);
+    circle.fill(Qt::transparent);
+    QPainter painter(&circle);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor::fromRgb(ColorToRGB(brushColor_)));
     const int left = (Width() - diameter) / 2;
     const int top = (Height() - diameter) / 2;
     painter.drawEllipse(QRect(left, top, diameter - 1, diameter - 1));
+    painter.end();
+    // Drawn at device resolution, the one-pixel outline would straddle the box's edge and lose
+    // half its width on the left and top; enlarged pixel by pixel, the dot on a denser screen is
+    // the same picture as at ratio 1, and as sharp.
+    sprite_ = circle.scaled(circle.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    sprite_.setDevicePixelRatio(ratio);
     return sprite_;
 }

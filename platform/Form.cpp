@@ -251,9 +251,18 @@ void TForm::SettleOuterSize()
 {
     if (outerSizeSettled_ || designOuterSize_.isEmpty() || !isVisible())
         return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.isNull())
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const QMargins frame(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                         outer.bottom() - client.bottom());
+    // A window manager's frame has a border or a caption on the left or top. With no window
+    // manager, X reports margins only on the right and bottom, of any sign, while another client
+    // resizes the window: the difference between the old size and the new, not a frame.
+    if ((frame.left() <= 0 && frame.top() <= 0) || frame.right() < 0 || frame.bottom() < 0)
+        return;
+    const QSize clientSize = designOuterSize_.shrunkBy(frame);
+    if (clientSize.isEmpty())
         return;
     outerSizeSettled_ = true;
-    resize(designOuterSize_ - frame);
+    resize(clientSize);
 }

@@ -12,7 +12,12 @@ packages=(
     qt6-base-dev qt6-translations-l10n  # Qt Widgets, Qt Test, Hungarian texts of Qt's widgets
     fonts-liberation fonts-dejavu-core  # stand-ins for Arial and MS Sans Serif
     xvfb x11-utils imagemagick          # a virtual display, finding windows on it, pictures of them
+    libxcb1-dev libxcb-xtest0-dev       # the end-to-end tests send input and close windows (XTest)
     libbenchmark-dev                    # the benchmarks in bench/
+    librsvg2-bin                        # renders the icons from SVG
+    desktop-file-utils appstream reuse  # checks of the desktop entries, metadata and licensing
+    dpkg-dev file lintian               # building the Debian package and checking it
+    clang-tidy cppcheck binutils        # static analysis, reading the programs' ELF headers
 )
 if [ "${1:-}" = bench ]; then
     packages+=(valgrind python3-matplotlib)  # instruction counts; the plotting library compared with

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the demos (release preset) and starts the one named, or every demo when none is.
+# Builds the demos (release preset, the two programs only) and starts the one named, or every
+# demo when none is.
 # With no display it runs each on a virtual display instead and saves a picture of its window.
 #   scripts/run.sh [Rividuzivozer|Vavedivurar]
 set -euo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target Rividuzivozer Vavedivurar
 
 demos=()
 for demo in Rividuzivozer Vavedivurar; do

@@ -4,6 +4,7 @@
 
 # Builds the release and the asan (AddressSanitizer + UndefinedBehaviorSanitizer) presets and
 # runs every test in both: window tests on the offscreen platform, end-to-end tests on Xvfb.
+# Then the static analysis of our code (clang-tidy, cppcheck) over the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,3 +15,5 @@ for preset in release asan; do
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
+echo "== static analysis"
+scripts/static-analysis.sh

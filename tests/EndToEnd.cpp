@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QTest>
 
-DemoRun::DemoRun()
+DemoRun::DemoRun(QProcess::ProcessChannelMode channels)
 {
     process_.setProgram(qEnvironmentVariable("DEMO_PROGRAM"));
-    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.setProcessChannelMode(channels);
     process_.start();
     started_ = process_.waitForStarted(10000);
 }
@@ -24,6 +24,23 @@ DemoRun::~DemoRun()
         process_.kill();
         process_.waitForFinished(5000);
     }
+}
+
+QStringList DemoRun::ErrorOutput()
+{
+    QStringList lines = QString::fromLocal8Bit(process_.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")); });
+    return lines;
+}
+
+QString DemoRun::Ending(int ms)
+{
+    // It may have ended already, while the test's event loop ran.
+    if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(ms))
+        return QStringLiteral("still running");
+    if (process_.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("crashed");
+    return QStringLiteral("exit status %1").arg(process_.exitCode());
 }
 
 QImage DemoRun::GrabAfter(int ms, const QRect& area)

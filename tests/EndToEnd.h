@@ -20,7 +20,9 @@ inline QRect ScreenArea(const TBounds& place)
 
 class DemoRun {
 public:
-    DemoRun();
+    // What the program writes goes to the test's own output, or with ForwardedOutputChannel
+    // its error output is kept for ErrorOutput().
+    explicit DemoRun(QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
     ~DemoRun();
     DemoRun(const DemoRun&) = delete;
     DemoRun& operator=(const DemoRun&) = delete;
@@ -29,6 +31,14 @@ public:
     bool Started() const { return started_; }
     QString Error() const { return process_.errorString(); }
     bool Running() const { return process_.state() == QProcess::Running; }
+    qint64 ProcessId() const { return process_.processId(); }
+    // The lines the program wrote on its error output, less the environment's notes that any
+    // Qt program on a bare test machine writes (no runtime directory set).
+    QStringList ErrorOutput();
+
+    // Waits up to `ms` milliseconds for the program to end and says how it did: "exit status N",
+    // "crashed" (a signal ended it) or "still running".
+    QString Ending(int ms);
 
     // Lets the program run for `ms` milliseconds, then takes a picture of `area` of the screen.
     QImage GrabAfter(int ms, const QRect& area);

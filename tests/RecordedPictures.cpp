@@ -3,11 +3,40 @@
 
 #include "tests/RecordedPictures.h"
 
+#include "platform/Form.h"
+#include "platform/Timer.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QStringList>
+#include <QTest>
 
 namespace {
+
+class RecordedPictures {
+public:
+    explicit RecordedPictures(const QString& name);
+
+    bool Recording() const { return recording_; }
+
+    // The picture after the next tick; false once a picture differs from its recording.
+    bool Add(const QImage& picture);
+
+    // After the last tick: false when fewer or more pictures came than were recorded, or when
+    // one differed. Writes the file when recording.
+    bool Finish();
+
+    QString Failure() const { return failure_; }
+
+private:
+    QString path_;
+    bool recording_ = false;
+    QStringList expected_;
+    QStringList actual_;
+    QString failure_;
+};
 
 // The pixels alone, row by row, without the padding at the end of a row.
 QString PictureHash(const QImage& picture)
@@ -20,8 +49,6 @@ QString PictureHash(const QImage& picture)
         hash.addData(QByteArrayView(reinterpret_cast<const char*>(picture.constScanLine(y)), rowBytes));
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
-
-} // namespace
 
 RecordedPictures::RecordedPictures(const QString& name)
     : path_(QStringLiteral(RECORDED_PICTURES_DIR "/%1.txt").arg(name))
@@ -72,4 +99,21 @@ bool RecordedPictures::Finish()
         return false;
     }
     return true;
+}
+
+} // namespace
+
+void PlayAgainstRecording(const QString& name, const TForm& form, TTimer& timer, int ticks,
+                          const ScriptedEvents& events)
+{
+    RecordedPictures pictures(name);
+    for (int tick = 1; tick <= ticks; ++tick) {
+        if (const auto event = events.find(tick); event != events.end())
+            event->second();
+        timer.Fire();
+        QVERIFY2(pictures.Add(form.Pixels()), qPrintable(pictures.Failure()));
+    }
+    QVERIFY2(pictures.Finish(), qPrintable(pictures.Failure()));
+    if (pictures.Recording())
+        QSKIP("pictures recorded");
 }

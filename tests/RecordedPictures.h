@@ -9,30 +9,19 @@
 // RECORD_PICTURES=1: it then writes the file and skips.
 #pragma once
 
-#include <QImage>
 #include <QString>
-#include <QStringList>
 
-class RecordedPictures {
-public:
-    // name: the file's name under tests/recorded/, without its ending.
-    explicit RecordedPictures(const QString& name);
+#include <functional>
+#include <map>
 
-    bool Recording() const { return recording_; }
+class TForm;
+class TTimer;
 
-    // The picture after the next tick; false once a picture differs from its recording.
-    bool Add(const QImage& picture);
+// What happens before a tick, by the tick's number (from 1).
+using ScriptedEvents = std::map<int, std::function<void()>>;
 
-    // After the last tick: false when fewer or more pictures came than were recorded, or when
-    // one differed. Writes the file when recording.
-    bool Finish();
-
-    QString Failure() const { return failure_; }
-
-private:
-    QString path_;
-    bool recording_ = false;
-    QStringList expected_;
-    QStringList actual_;
-    QString failure_;
-};
+// Fires `timer` `ticks` times, running each scheduled event just before its tick, and holds the
+// form's picture after every tick against the recording `name` (tests/recorded/<name>.txt).
+// Fails or skips the running test, as Qt Test's macros do.
+void PlayAgainstRecording(const QString& name, const TForm& form, TTimer& timer, int ticks,
+                          const ScriptedEvents& events);

@@ -5,13 +5,12 @@
 // new areas repainted after the handler, resizing keeps the picture, activation runs once.
 #include "platform/Application.h"
 #include "platform/Controls.h"
+#include "platform/Conversions.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
 #include "tests/Pixels.h"
 
 #include <QTest>
-
-#include <stdexcept>
 
 using namespace pixels;
 
@@ -140,10 +139,11 @@ void TestForm::withoutActivationTheFirstTimerEventRunsItFirst()
 void TestForm::exceptionInAHandlerIsReportedAndTheEventAbandoned()
 {
     auto form = CreateFormObject<ProbeForm>();
+    // A box holding no number: StrToInt throws, and what follows it in the handler never runs.
     form->OnTick = [&form] {
         form->Shape1.SetLeft(60);
-        throw std::invalid_argument("\"abc\" nem érvényes egész szám");
-        form->Shape1.SetTop(50);
+        form->Shape1.SetTop(StrToInt(QStringLiteral("abc")));
+        form->Shape1.SetLeft(70);
     };
     QTest::ignoreMessage(QtCriticalMsg, "\"abc\" nem érvényes egész szám");
     form->Timer1.Fire();

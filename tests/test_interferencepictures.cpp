@@ -15,9 +15,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <functional>
-#include <map>
-
 class TestInterferencePictures : public QObject {
     Q_OBJECT
 
@@ -45,7 +42,7 @@ void TestInterferencePictures::picturesTickByTickAsRecorded()
     form->PhaseRandom = [&random] { return random.generateDouble(); };
     const QSize frame = form->frameGeometry().size() - form->size();
 
-    const std::map<int, std::function<void()>> events{
+    const ScriptedEvents events{
         {20, [&] { Click(form->UpDown1->UpButton(), 3); }},
         {60, [&] { Click(form->UpDown2->DownButton(), 5); }},
         {90, [&] { form->resize(600, 500); }},
@@ -58,16 +55,7 @@ void TestInterferencePictures::picturesTickByTickAsRecorded()
         {420, [&] { form->resize(100, 100); }},
     };
 
-    RecordedPictures pictures(QStringLiteral("interference"));
-    for (int tick = 1; tick <= 450; ++tick) {
-        if (const auto event = events.find(tick); event != events.end())
-            event->second();
-        form->Timer1.Fire();
-        QVERIFY2(pictures.Add(form->Pixels()), qPrintable(pictures.Failure()));
-    }
-    QVERIFY2(pictures.Finish(), qPrintable(pictures.Failure()));
-    if (pictures.Recording())
-        QSKIP("pictures recorded");
+    PlayAgainstRecording(QStringLiteral("interference"), *form, form->Timer1, 450, events);
 }
 
 QTEST_MAIN(TestInterferencePictures)

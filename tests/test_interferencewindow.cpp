@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -50,7 +49,6 @@ private slots:
     void activationResetsTheClockOnceOnly();
     void firstTickRunsTheResetWhenNoActivationCame();
     void frequencyOfWave2ChangesOnlyItsPanelsAtTheNextTick();
-    void eventStormKeepsTheBoxesValid();
     void bevelsShowUntilTheFirstTick();
 
 private:
@@ -204,7 +202,7 @@ void TestInterferenceWindow::focusStartsInEdit1AndTabsInOrder()
     Show();
     QCOMPARE(QApplication::focusWidget(), form_->Edit1);
     const QList<QWidget*> order{form_->Edit2, form_->Edit3, form_->UpDown1, form_->UpDown2, form_->CheckBox1, form_->Edit1};
-    for (QWidget* next : order) {
+    for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -410,52 +408,6 @@ void TestInterferenceWindow::frequencyOfWave2ChangesOnlyItsPanelsAtTheNextTick()
     QVERIFY(Panel(after, 3) != Panel(before, 3));
     const QImage panel2 = Panel(after, 2);
     QCOMPARE_GT(CountOf(panel2, Blue, panel2.rect()), 290);
-}
-
-// Clicks, keys, resizes and ticks in random order: the boxes always hold whole numbers in range on
-// the spin grid or drawn at random, and the clock never stands above 10.
-void TestInterferenceWindow::eventStormKeepsTheBoxesValid()
-{
-    Show();
-    QRandomGenerator random(20261215);
-    form_->PhaseRandom = [&random] { return random.generateDouble(); };
-    const QList<QToolButton*> arrows{form_->UpDown1->UpButton(), form_->UpDown1->DownButton(),
-                                     form_->UpDown2->UpButton(), form_->UpDown2->DownButton()};
-    for (int event = 0; event < 4000; ++event) {
-        switch (random.bounded(8)) {
-        case 0:
-            QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
-            break;
-        case 1:
-            QTest::mouseClick(arrows[random.bounded(arrows.size())], Qt::LeftButton);
-            break;
-        case 2:
-            QTest::keyClick(random.bounded(2) ? form_->Edit1 : form_->Edit2, random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
-            break;
-        case 3:
-            QTest::keyClick(form_->Edit2, Qt::Key_5);
-            break;
-        case 4:
-            form_->resize(random.bounded(1, 600), random.bounded(1, 600));
-            break;
-        default:
-            Tick(random.bounded(1, 8));
-            break;
-        }
-        const int f2 = form_->Edit1->text().toInt();
-        bool phaseIsNumber = false;
-        const int p2 = form_->Edit2->text().toInt(&phaseIsNumber);
-        QVERIFY(phaseIsNumber);
-        QCOMPARE_GE(f2, 200);
-        QCOMPARE_LE(f2, 500);
-        QCOMPARE(f2 % 10, 0);
-        QCOMPARE_GE(p2, -180);
-        QCOMPARE_LE(p2, 180);
-        QCOMPARE(form_->UpDown2->Position(), p2);
-        QCOMPARE(form_->Edit3->text(), QStringLiteral("300"));
-        QCOMPARE_LE(form_->Model.SimTime, 10.0);
-        QCOMPARE(form_->Pixels().size(), form_->size());
-    }
 }
 
 void TestInterferenceWindow::bevelsShowUntilTheFirstTick()

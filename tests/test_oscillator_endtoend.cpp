@@ -101,8 +101,12 @@ void TestOscillatorEndToEnd::redLine()
         red += picture_.pixel(x, 27) == Red;
     QCOMPARE_GE(red, 180);
     QCOMPARE(picture_.pixel(30, 27), White);
-    QCOMPARE(picture_.pixel(120, 26), White);
-    QCOMPARE(picture_.pixel(120, 40), White);
+    // Above and below the line it is white, away from the dot, which reaches over both.
+    const auto dot = BoundsOf(picture_, Red, RedDotRows);
+    QVERIFY(dot.has_value());
+    const int clear = dot->center().x() < 141 ? 200 : 80;
+    QCOMPARE(picture_.pixel(clear, 26), White);
+    QCOMPARE(picture_.pixel(clear, 40), White);
 }
 
 void TestOscillatorEndToEnd::redDotOnTheLine()

@@ -10,8 +10,6 @@
 
 #include <QTest>
 
-#include <map>
-
 class TestOscillatorPictures : public QObject {
     Q_OBJECT
 
@@ -27,24 +25,14 @@ void TestOscillatorPictures::picturesTickByTickAsRecorded()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     const QSize frame = form->frameGeometry().size() - form->size();
 
-    const std::map<int, QSize> resizes{
-        {100, QSize(400, 350)},
-        {180, QSize(150, 120)},
-        {240, QSize(1, 1)},
-        {260, QSize(283, 283) - frame},
-        {330, QSize(200, 300)},
+    const ScriptedEvents resizes{
+        {100, [&] { form->resize(400, 350); }},
+        {180, [&] { form->resize(150, 120); }},
+        {240, [&] { form->resize(1, 1); }},
+        {260, [&] { form->resize(QSize(283, 283) - frame); }},
+        {330, [&] { form->resize(200, 300); }},
     };
-
-    RecordedPictures pictures(QStringLiteral("oscillator"));
-    for (int tick = 1; tick <= 400; ++tick) {
-        if (const auto resize = resizes.find(tick); resize != resizes.end())
-            form->resize(resize->second);
-        form->Timer1.Fire();
-        QVERIFY2(pictures.Add(form->Pixels()), qPrintable(pictures.Failure()));
-    }
-    QVERIFY2(pictures.Finish(), qPrintable(pictures.Failure()));
-    if (pictures.Recording())
-        QSKIP("pictures recorded");
+    PlayAgainstRecording(QStringLiteral("oscillator"), *form, form->Timer1, 400, resizes);
 }
 
 QTEST_MAIN(TestOscillatorPictures)

@@ -7,7 +7,6 @@
 #include "tests/Pixels.h"
 #include "Vavedivurar/Main.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -36,7 +35,6 @@ private slots:
     void captionFont();
     void repaintedAreasComeBackAndTrailGoesOn();
     void resizeMovesTheCentre();
-    void longRunThroughRandomResizes();
 
 private:
     QRgb At(int x, int y) const { return form_->Pixels().pixel(x, y); }
@@ -246,29 +244,6 @@ void TestOscillatorWindow::resizeMovesTheCentre()
     QCOMPARE(At(141, 45), Black);
     QCOMPARE(At(263, 141), Black);
     QVERIFY(HasColorIn(QRect(246, 18, 12, 16), Red));
-}
-
-// Many turns of the ellipse while the window is resized at random, down to sizes where the
-// scene lies mostly outside it: the dots always stand where the clock puts them round the
-// current centre, and the pixels always cover the window.
-void TestOscillatorWindow::longRunThroughRandomResizes()
-{
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QRandomGenerator random(20261215);
-    for (int tick = 1; tick <= 60000; ++tick) {
-        if (tick % 500 == 0)
-            form_->resize(random.bounded(1, 600), random.bounded(1, 600));
-        form_->Timer1.Fire();
-        const int cx = form_->Width() / 2;
-        const int cy = form_->Height() / 2;
-        const Offsets offsets = form_->Model.ComputeOffsets();
-        QCOMPARE(form_->Shape1.Left(), Trunc(cx + offsets.s0 - 3));
-        QCOMPARE(form_->Shape2.Left(), Trunc(offsets.s0) + cx - 3);
-        QCOMPARE(form_->Shape2.Top(), Trunc(offsets.c0) + cy - 3);
-        QCOMPARE(form_->Pixels().size(), form_->size());
-    }
-    QCOMPARE_LT(std::abs(form_->Model.SimTime - 600), 0.01);
 }
 
 QTEST_MAIN(TestOscillatorWindow)
