@@ -131,7 +131,9 @@ void TForm::Repaint(std::span<const QRect> areas, const QRect& bounds)
     const QRect device = raster::ToDevice(bounds, ratio) & raster::Area(pixels_);
     if (device.isEmpty())
         return;
-    QImage& composed = ComposingPicture(device.size(), ratio);
+    // Made anew each time: kept, it would hold on to the largest area a resize ever uncovered.
+    QImage composed(device.size(), PictureFormat);
+    composed.setDevicePixelRatio(ratio);
     composed.setOffset(device.topLeft());
     raster::FillRect(composed, device, ColorToRGB(color_), nullptr);
     for (const TGraphicControl* control : graphicControls_)
@@ -144,16 +146,6 @@ void TForm::Repaint(std::span<const QRect> areas, const QRect& bounds)
         areas = deviceAreas_;
     }
     raster::Copy(pixels_, composed, areas, &Canvas.Changes());
-}
-
-QImage& TForm::ComposingPicture(QSize atLeast, qreal ratio)
-{
-    if (composing_.width() < atLeast.width() || composing_.height() < atLeast.height()
-        || composing_.devicePixelRatio() != ratio) {
-        composing_ = QImage(atLeast.expandedTo(composing_.size()), PictureFormat);
-        composing_.setDevicePixelRatio(ratio);
-    }
-    return composing_;
 }
 
 void TForm::ShowChanges()

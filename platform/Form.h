@@ -80,14 +80,11 @@ private:
     void FitPixelsToClient();
     void SettleOuterSize();
     void Repaint(std::span<const QRect> areas, const QRect& bounds);
-    // A scratch picture at least this large, in which repainted areas are composed.
-    QImage& ComposingPicture(QSize atLeast, qreal ratio);
 
     TColor color_ = clBtnFace;
     std::vector<QRect> invalid_;
     std::vector<QRect> repainting_; // the areas being repainted; kept to be used again
     std::vector<QRect> deviceAreas_;
-    QImage composing_;
     std::vector<TGraphicControl*> graphicControls_;
     bool activated_ = false;
     QSize designOuterSize_;
