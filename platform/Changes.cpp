@@ -62,8 +62,8 @@ QRegion TChanges::TakeToShow(const QImage& picture)
         journal_.erase(journal_.begin(), journal_.begin() + JournalReach);
         journalStart_ += JournalReach;
     }
-    for (QRect& rect : shown_)
-        rect = ToLogical(rect, picture.devicePixelRatio());
+    std::transform(shown_.begin(), shown_.end(), shown_.begin(),
+                   [ratio = picture.devicePixelRatio()](const QRect& rect) { return ToLogical(rect, ratio); });
     QRegion region;
     region.setRects(shown_.data(), static_cast<int>(shown_.size()));
     return region;
@@ -125,7 +125,7 @@ QRect TChanges::ChangedIn(std::size_t tile, int column, int row, const PictureRo
     Tile changed;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const QRgb* now = picture.At(inside.left(), y);
-        const QRgb* before = copy.data() + (y - tileArea.top()) * TileSize + (inside.left() - tileArea.left());
+        const QRgb* before = copy.data() + std::ptrdiff_t(y - tileArea.top()) * TileSize + (inside.left() - tileArea.left());
         if (std::equal(now, now + inside.width(), before))
             continue;
         const auto [first, firstBefore] = std::mismatch(now, now + inside.width(), before);
@@ -165,7 +165,7 @@ void TChanges::KeepTiles(const QImage& picture, int y, int left, int right)
         const QRect inside = Overlap(tileArea, rows.Area());
         for (int line = inside.top(); line <= inside.bottom(); ++line)
             std::copy_n(rows.At(inside.left(), line), inside.width(),
-                        copy.data() + (line - tileArea.top()) * TileSize + (inside.left() - tileArea.left()));
+                        copy.data() + std::ptrdiff_t(line - tileArea.top()) * TileSize + (inside.left() - tileArea.left()));
     }
 }
 

@@ -80,7 +80,7 @@ private:
         int bottom = std::numeric_limits<int>::min();
         bool Empty() const { return right < left; }
     };
-    using TilePixels = std::array<QRgb, TileSize * TileSize>;
+    using TilePixels = std::array<QRgb, std::size_t{TileSize} * TileSize>;
 
     // Changed pixels from (left, top) to (right, bottom).
     void MarkTiles(int left, int top, int right, int bottom);

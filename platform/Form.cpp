@@ -12,6 +12,7 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -141,8 +142,8 @@ void TForm::Repaint(std::span<const QRect> areas, const QRect& bounds)
             control->Paint(composed, device);
     if (ratio != 1) {
         deviceAreas_.clear();
-        for (const QRect& area : areas)
-            deviceAreas_.push_back(raster::ToDevice(area, ratio));
+        std::transform(areas.begin(), areas.end(), std::back_inserter(deviceAreas_),
+                       [ratio](const QRect& area) { return raster::ToDevice(area, ratio); });
         areas = deviceAreas_;
     }
     raster::Copy(pixels_, composed, areas, &Canvas.Changes());

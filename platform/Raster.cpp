@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace raster {
 
@@ -138,9 +139,8 @@ void Blit(QImage& image, QPoint topLeft, const QImage& sprite, const QRect& clip
 void Copy(QImage& image, const QImage& source, std::span<const QRect> areas, TChanges* changes)
 {
     const QRect reach = Overlap(Area(source), Area(image));
-    QRect bounds;
-    for (const QRect& area : areas)
-        bounds |= Overlap(area, reach);
+    const QRect bounds = std::accumulate(areas.begin(), areas.end(), QRect(),
+                                         [&reach](const QRect& sum, const QRect& area) { return sum | Overlap(area, reach); });
     if (bounds.isEmpty())
         return;
     const Rows<QRgb> rows(image);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -30,7 +31,6 @@ void Extend(TRetainedPlot::Run& run, int y)
 void AddSegment(QPoint from, QPoint to, int firstX, TRetainedPlot::Run* rows)
 {
     TRetainedPlot::Run& start = rows[from.x() - firstX];
-    TRetainedPlot::Run& end = rows[to.x() - firstX];
     switch (to.x() - from.x()) {
     case 0:
         Extend(start, std::min(from.y(), to.y()));
@@ -45,6 +45,7 @@ void AddSegment(QPoint from, QPoint to, int firstX, TRetainedPlot::Run* rows)
         const int across = steps == 0 ? 0 : (steps - 1) / 2;
         const int lastBefore = from.y() + (dy < 0 ? -across : across);
         const int firstAfter = steps == 0 ? to.y() : lastBefore + (dy < 0 ? -1 : 1);
+        TRetainedPlot::Run& end = rows[to.x() - firstX];
         Extend(start, std::min(from.y(), lastBefore));
         Extend(start, std::max(from.y(), lastBefore));
         Extend(end, std::min(firstAfter, to.y()));
@@ -178,7 +179,7 @@ TRetainedPlot::Columns TRetainedPlot::CurveColumns(std::span<const QPoint> point
     // The pen's square stands `offset` up and left of each point and is `size` wide: column c
     // is covered by the points from x = c + offset - size + 1 to x = c + offset.
     columns.first = firstX - pen.offset;
-    columns.runs.resize(std::size_t(lastX - firstX + pen.size));
+    columns.runs.resize(std::size_t(lastX - firstX) + std::size_t(pen.size));
     for (int i = 0; i < static_cast<int>(columns.runs.size()); ++i) {
         Run covered = NoRows;
         for (int x = std::max(i - pen.size + 1, 0); x <= std::min(i, lastX - firstX); ++x) {
@@ -210,8 +211,9 @@ void TRetainedPlot::Draw(TCanvas& canvas, const QRect& area, const std::function
     std::span<const QPoint> points = curve;
     if (ratio != 1) {
         devicePoints_.clear();
-        for (const QPoint& point : curve)
-            devicePoints_.emplace_back(raster::ToDevice(point.x(), ratio), raster::ToDevice(point.y(), ratio));
+        std::transform(curve.begin(), curve.end(), std::back_inserter(devicePoints_), [ratio](const QPoint& point) {
+            return QPoint(raster::ToDevice(point.x(), ratio), raster::ToDevice(point.y(), ratio));
+        });
         points = devicePoints_;
     }
     const raster::PenSquare pen = raster::DevicePen(logicalPen.Width, ratio);
@@ -329,7 +331,7 @@ void TRetainedPlot::MakeBackground(TCanvas& canvas, const QRect& area,
                                 made.copy(0, 0, 1, made.height()), made.copy(made.width() - 1, 0, 1, made.height())};
         const bool reachesEdge = std::any_of(std::begin(edges), std::end(edges), [](const QImage& edge) {
             const auto* first = reinterpret_cast<const QRgb*>(edge.constBits());
-            return std::any_of(first, first + edge.width() * edge.height(), [](QRgb pixel) { return pixel != 0; });
+            return std::any_of(first, first + std::ptrdiff_t(edge.width()) * edge.height(), [](QRgb pixel) { return pixel != 0; });
         });
         if (!reachesEdge || margin > 64)
             break;

@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 using namespace pixels;
@@ -140,8 +142,8 @@ void TestRetainedPlot::stepToTheNextColumnAtEveryHeight()
     for (int height = -600; height <= 600; ++height) {
         const std::vector<QPoint> segment{{10, 700}, {11, 700 + height}};
         TRetainedPlot::Run walked[2];
-        for (TRetainedPlot::Run& run : walked)
-            run = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+        std::fill(std::begin(walked), std::end(walked),
+                  TRetainedPlot::Run{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()});
         raster::WalkLine(segment[0], segment[1], [&walked](int x, int y) {
             TRetainedPlot::Run& run = walked[x - 10];
             run = {std::min(run.top, y), std::max(run.bottom, y)};

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <numeric>
 
 class TestShownChanges : public QObject {
     Q_OBJECT
@@ -40,10 +41,8 @@ protected:
 
 qint64 Area(const QRegion& region)
 {
-    qint64 area = 0;
-    for (const QRect& rect : region)
-        area += qint64(rect.width()) * rect.height();
-    return area;
+    return std::accumulate(region.begin(), region.end(), qint64{0},
+                           [](qint64 sum, const QRect& rect) { return sum + qint64(rect.width()) * rect.height(); });
 }
 
 struct ShownAndChanged {
