@@ -5,7 +5,7 @@
 #  - writes its identity into the header "<target>/ProgramIdentity.h" (the application id, the
 #    name, project()'s version, the summary --help shows);
 #  - renders its icon, packaging/<target>/icon.svg, into PNG pictures of every size desktops
-#    ask for and compiles them into the program as its window icon;
+#    ask for, and compiles the small ones into the program as its window icon;
 #  - makes its desktop entry from packaging/desktop.in, and its AppStream metainfo and manual
 #    page from the templates beside its icon (metainfo.xml.in, manual.1.in);
 #  - installs all of it, and the program, where desktops look for them under the prefix.
@@ -21,6 +21,10 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)
 
 set(DESKTOP_ICON_SIZES 16 32 48 64 128 256)
+# The window icon's sizes: those title bars and window lists draw it at. Decoding the larger ones
+# and sending them to the display would hold up the first picture by some 15 ms; menus and docks
+# take those from the installed theme.
+set(WINDOW_ICON_SIZES 16 32 48 64)
 # Where the identity headers are written; a target that includes them adds this folder.
 set(DESKTOP_PROGRAM_HEADERS "${CMAKE_BINARY_DIR}/generated")
 
@@ -52,6 +56,7 @@ endfunction()
 function(desktop_program_icon)
     file(MAKE_DIRECTORY "${made}/icon")
     set(pictures)
+    set(window_icon)
     foreach(size IN LISTS DESKTOP_ICON_SIZES)
         set(picture "${made}/icon/${size}.png")
         add_custom_command(OUTPUT "${picture}"
@@ -60,10 +65,16 @@ function(desktop_program_icon)
             COMMENT "Rendering the ${size} pixel icon of ${target}"
             VERBATIM)
         list(APPEND pictures "${picture}")
+        if(size IN_LIST WINDOW_ICON_SIZES)
+            list(APPEND window_icon "${picture}")
+        endif()
         install(FILES "${picture}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
                 RENAME "${PROGRAM_ID}.png")
     endforeach()
-    qt_add_resources(${target} "${target}_icon" PREFIX "${PROGRAM_ICON_FOLDER}" BASE "${made}/icon" FILES ${pictures})
+    # Rendered with the program, though only the small ones are compiled in: the install takes all.
+    add_custom_target(${target}_icon_pictures DEPENDS ${pictures})
+    add_dependencies(${target} ${target}_icon_pictures)
+    qt_add_resources(${target} "${target}_icon" PREFIX "${PROGRAM_ICON_FOLDER}" BASE "${made}/icon" FILES ${window_icon})
     install(FILES "${templates}/icon.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
             RENAME "${PROGRAM_ID}.svg")
 endfunction()

@@ -10,7 +10,7 @@
 #  - on the offscreen platform it shows its window and animates it, two copies at once, and
 #    closing one leaves the other running (the desktop entry may be launched twice);
 #  - on the X display this runs on (scripts/on-virtual-display.sh) its window carries its icon
-#    at every size.
+#    at every size it is compiled in at (16 to 64 pixels).
 #   installed-programs.sh (--deb PACKAGE.deb | --install BUILD-FOLDER) VERSION SOURCE-TREE BUILD-TREE PROGRAM...
 set -euo pipefail
 mode=$1 source=$2 version=$3 source_tree=$4 build_tree=$5
@@ -94,7 +94,7 @@ check_window_icon() {
     [ -n "$window" ] || fail "no window on the display"
     local sizes
     sizes=$(xprop -len 10000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
-    for size in 16 32 48 64 128 256; do
+    for size in 16 32 48 64; do
         [[ $sizes == *"Icon ($size x $size)"* ]] || fail "window icon without $size x $size: $sizes"
     done
     kill "$pid"
@@ -107,5 +107,5 @@ for program in "$@"; do
     [ "$("$binary" --version)" = "$program $version" ] || fail "--version says '$("$binary" --version)'"
     check_two_windows
     check_window_icon
-    echo "$program: relocatable, version $version, two windows at once, window icon at every size"
+    echo "$program: relocatable, version $version, two windows at once, window icon at 16 to 64 pixels"
 done
