@@ -24,6 +24,19 @@ TColor CurveColor(int curve)
     }
 }
 
+// A curve's value at a column, truncated to whole pixels.
+int Row(int curve, const WavePair& waves)
+{
+    switch (curve) {
+    case 1:
+        return Trunc(waves.wave1);
+    case 2:
+        return Trunc(waves.wave2);
+    default:
+        return Trunc(waves.wave1 + waves.wave2);
+    }
+}
+
 // The white box with its frame and axes.
 void DrawFrameAndAxes(TCanvas& canvas, const TBounds& panel)
 {
@@ -66,18 +79,19 @@ void PanelPlotter::DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, c
     // The pen and brush as painting the frame and axes leaves them.
     canvas.Pen = {clBlack, 2};
     canvas.Brush = {clWhite, bsSolid};
-    std::vector<QPoint> curve;
+    std::vector<QPoint>& curve = curve_;
+    curve.clear();
     if (Curve >= 1 && Curve <= 3) {
         const int x0 = AxisColumn(panel);
         const int mid = AxisRow(panel);
         canvas.Pen.Color = CurveColor(Curve);
         KeepWavesOf(model, parameters, ColumnCount(panel));
         const ColumnReach reach = ReachOfPackets(model, Curve == 3 ? 2 : 1, ColumnCount(panel));
-        curve.reserve(std::size_t(std::max(ColumnCount(panel), 0)) + 1);
+        KnowWaves(reach, model, parameters);
         curve.emplace_back(x0, mid);
         for (int i = 0; i < ColumnCount(panel); ++i) {
             const bool reached = i >= reach.first && i <= reach.last;
-            curve.emplace_back(x0 + i, reached ? mid - CurveRow(Curve, i, model, parameters) : mid);
+            curve.emplace_back(x0 + i, reached ? mid - Row(Curve, waves_[std::size_t(i)]) : mid);
         }
     }
     PlotOf(panel).Draw(canvas, FrameAndAxesArea(panel), [panel](TCanvas& background) { DrawFrameAndAxes(background, panel); },
@@ -100,30 +114,29 @@ void PanelPlotter::KeepWavesOf(const WaveModel& model, const WaveParameters& par
     if (wavesClock_ != model.SimTime || wavesParameters_ != parameters) {
         wavesClock_ = model.SimTime;
         wavesParameters_ = parameters;
-        std::fill(wavesKnown_.begin(), wavesKnown_.end(), 0);
+        known_ = {};
     }
-    if (columns > 0 && std::size_t(columns) > waves_.size()) {
+    if (columns > 0 && std::size_t(columns) > waves_.size())
         waves_.resize(std::size_t(columns));
-        wavesKnown_.resize(std::size_t(columns), 0);
-    }
 }
 
-int PanelPlotter::CurveRow(int curve, int column, const WaveModel& model, const WaveParameters& parameters)
+void PanelPlotter::KnowWaves(ColumnReach reach, const WaveModel& model, const WaveParameters& parameters)
 {
-    const auto index = static_cast<std::size_t>(column);
-    if (!wavesKnown_[index]) {
-        waves_[index] = model.Waves(column, parameters);
-        wavesKnown_[index] = 1;
+    if (reach.first > reach.last)
+        return;
+    auto compute = [&](int first, int last) {
+        for (int column = first; column <= last; ++column)
+            waves_[std::size_t(column)] = model.Waves(column, parameters);
+    };
+    if (known_.first > known_.last) {
+        compute(reach.first, reach.last);
+        known_ = reach;
+        return;
     }
-    const WavePair& waves = waves_[index];
-    switch (curve) {
-    case 1:
-        return Trunc(waves.wave1);
-    case 2:
-        return Trunc(waves.wave2);
-    default:
-        return Trunc(waves.wave1 + waves.wave2);
-    }
+    // Any gap between the kept run and the reach is filled too, so what is kept stays one run.
+    compute(reach.first, known_.first - 1);
+    compute(known_.last + 1, reach.last);
+    known_ = {std::min(known_.first, reach.first), std::max(known_.last, reach.last)};
 }
 
 ColumnReach ReachOfPackets(const WaveModel& model, int waves, int count)

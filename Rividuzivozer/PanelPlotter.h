@@ -30,6 +30,14 @@ constexpr int AxisRow(const TBounds& panel) { return panel.Top + panel.Height / 
 constexpr int AxesRightEnd(const TBounds& panel) { return panel.Left + panel.Width - 10; }
 constexpr int ColumnCount(const TBounds& panel) { return AxesRightEnd(panel) - AxisColumn(panel) + 1; }
 
+// The columns, of `count` from 0, where `waves` packets can reach a pixel: one run of them round
+// the envelope's centre, the rest truncating to 0 (WaveModel::BelowOnePixel). First > last
+// when there are none.
+struct ColumnReach {
+    int first = 0;
+    int last = -1;
+};
+
 class PanelPlotter {
 public:
     // Curve 1 draws wave 1 in red, 2 wave 2 in blue, 3 their sum in purple; any other value
@@ -42,9 +50,8 @@ private:
     TRetainedPlot& PlotOf(const TBounds& panel);
     // Makes the kept column values those of this clock and these parameters.
     void KeepWavesOf(const WaveModel& model, const WaveParameters& parameters, int columns);
-    // The curve's value at a column, truncated to whole pixels, where the packets can reach a
-    // pixel.
-    int CurveRow(int curve, int column, const WaveModel& model, const WaveParameters& parameters);
+    // Computes the column values of the reach that are not kept yet.
+    void KnowWaves(ColumnReach reach, const WaveModel& model, const WaveParameters& parameters);
 
     struct Panel {
         TBounds bounds;
@@ -52,20 +59,16 @@ private:
     };
     std::vector<Panel> panels_;
 
-    // The waves of one clock and one set of parameters, by column, as far as computed.
+    // The waves of one clock and one set of parameters, by column, computed from column
+    // `known.first` to `known.last`: the panels' reaches share their centre, so what they need
+    // is one run of columns.
     std::optional<double> wavesClock_;
     WaveParameters wavesParameters_;
     std::vector<WavePair> waves_;
-    std::vector<char> wavesKnown_;
+    ColumnReach known_;
+    std::vector<QPoint> curve_; // the points of the curve being drawn; kept to be used again
 };
 
-// The columns, of `count` from 0, where `waves` packets can reach a pixel: one run of them round
-// the envelope's centre, the rest truncating to 0 (WaveModel::BelowOnePixel). First > last
-// when there are none.
-struct ColumnReach {
-    int first = 0;
-    int last = -1;
-};
 ColumnReach ReachOfPackets(const WaveModel& model, int waves, int count);
 
 // Paints a panel onto a canvas whose picture the plotter has never seen.
