@@ -42,6 +42,30 @@ void Describe(QWidget* widget, const QString& name, const QString& description)
     widget->setAccessibleDescription(description);
 }
 
+// How the texts of a spin button and its two arrows name what it sets: the quantity's stem,
+// which takes the endings "-nak" (whose) and "-t" (what), the step, and the limits.
+struct SpinWording {
+    QString quantity; // "a 2. hullám frekvenciájá"
+    QString step;     // "Tízzel"
+    QString lowest;
+    QString highest;
+    QString unit; // after a limit: empty, or " fok"
+};
+
+void DescribeSpin(TUpDown* spin, const SpinWording& wording)
+{
+    const QString whose = wording.quantity + QStringLiteral("nak");
+    const QString what = wording.quantity + QStringLiteral("t");
+    const QString Whose = whose.front().toUpper() + whose.mid(1);
+    Describe(spin, Whose + QStringLiteral(" léptetőgombjai"),
+             QStringLiteral("%1 növelik vagy csökkentik %2, %3 és %4%5 között.")
+                 .arg(wording.step, what, wording.lowest, wording.highest, wording.unit));
+    Describe(spin->UpButton(), Whose + QStringLiteral(" növelése"),
+             QStringLiteral("%1 növeli %2, de %3%4 fölé nem.").arg(wording.step, what, wording.highest, wording.unit));
+    Describe(spin->DownButton(), Whose + QStringLiteral(" csökkentése"),
+             QStringLiteral("%1 csökkenti %2, de %3%4 alá nem.").arg(wording.step, what, wording.lowest, wording.unit));
+}
+
 } // namespace
 
 TForm1::TForm1()
@@ -121,23 +145,15 @@ void TForm1::DescribeForScreenReaders()
     Describe(Edit1, QStringLiteral("A 2. hullám frekvenciája"),
              QStringLiteral("200 és 500 között, relatív egységben; 10-es lépésekben állítható a Fel és a Le "
                             "nyíllal vagy a mellette álló léptetőgombokkal."));
-    Describe(UpDown1, QStringLiteral("A 2. hullám frekvenciájának léptetőgombjai"),
-             QStringLiteral("Tízzel növelik vagy csökkentik a 2. hullám frekvenciáját, 200 és 500 között."));
-    Describe(UpDown1->UpButton(), QStringLiteral("A 2. hullám frekvenciájának növelése"),
-             QStringLiteral("Tízzel növeli a 2. hullám frekvenciáját, de 500 fölé nem."));
-    Describe(UpDown1->DownButton(), QStringLiteral("A 2. hullám frekvenciájának csökkentése"),
-             QStringLiteral("Tízzel csökkenti a 2. hullám frekvenciáját, de 200 alá nem."));
+    DescribeSpin(UpDown1, {QStringLiteral("a 2. hullám frekvenciájá"), QStringLiteral("Tízzel"), QStringLiteral("200"),
+                           QStringLiteral("500"), QString()});
     Describe(Label2, QStringLiteral("Fázis"), QStringLiteral("Az alatta álló mező felirata: a 2. hullám fázisa."));
     Describe(Edit2, QStringLiteral("A 2. hullám fázisa"),
              QStringLiteral("Fokban, −180 és 180 között; 10 fokos lépésekben állítható a Fel és a Le nyíllal "
                             "vagy a mellette álló léptetőgombokkal. Bekapcsolt Véletlen mellett a csomagok "
                             "minden új indulásakor véletlen értéket kap."));
-    Describe(UpDown2, QStringLiteral("A 2. hullám fázisának léptetőgombjai"),
-             QStringLiteral("Tíz fokkal növelik vagy csökkentik a 2. hullám fázisát, −180 és 180 fok között."));
-    Describe(UpDown2->UpButton(), QStringLiteral("A 2. hullám fázisának növelése"),
-             QStringLiteral("Tíz fokkal növeli a 2. hullám fázisát, de 180 fok fölé nem."));
-    Describe(UpDown2->DownButton(), QStringLiteral("A 2. hullám fázisának csökkentése"),
-             QStringLiteral("Tíz fokkal csökkenti a 2. hullám fázisát, de −180 fok alá nem."));
+    DescribeSpin(UpDown2, {QStringLiteral("a 2. hullám fázisá"), QStringLiteral("Tíz fokkal"), QStringLiteral("−180"),
+                           QStringLiteral("180"), QStringLiteral(" fok")});
     Describe(CheckBox1, QStringLiteral("Véletlen"),
              QStringLiteral("Bekapcsolva a hullámcsomagok minden új indulásakor a 2. hullám véletlen fázist "
                             "kap, −180 és 179 fok között."));
