@@ -82,16 +82,22 @@ check_two_windows() {
 }
 
 check_window_icon() {
-    QT_QPA_PLATFORM=xcb "$binary" 2>/dev/null &
+    QT_QPA_PLATFORM=xcb "$binary" 2>"$root/icon.log" &
     pid=$!
     started+=("$pid")
+    # A window shows in a tenth of a second; a machine busy with other tests may take seconds.
     local window=
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         window=$(xwininfo -root -children | awk -v class="(\"$program\"" 'index($0, class) { print $1; exit }')
         [ -n "$window" ] && break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
-    [ -n "$window" ] || fail "no window on the display"
+    if [ -z "$window" ]; then
+        local state="still running"
+        kill -0 "$pid" 2>/dev/null || state="ended"
+        fail "no window on the display ($state); its error output: $(cat "$root/icon.log")"
+    fi
     local sizes
     sizes=$(xprop -len 10000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
     for size in 16 32 48 64; do
