@@ -35,10 +35,6 @@ mapfile -t sources < <(grep -o '"file": "[^"]*"' "$database" | cut -d'"' -f4 | g
 
 clean=build/release/static-analysis
 mkdir -p "$clean"
-# The window tests include Qt's headers precompiled by GCC, which clang cannot read: clang-tidy
-# gets the compile commands without them, and reads the headers themselves.
-sed -E 's# -Winvalid-pch##g; s# -include [^ ]*cmake_pch\.hxx##g' "$database" >"$clean/compile_commands.json"
-database=$clean/compile_commands.json
 # What every file's result depends on besides the file itself and its compile command.
 shared=$( (clang-tidy --version; dpkg-query -W qt6-base-dev 2>/dev/null || true; cat .clang-tidy
            find "${tidied[@]}" -name '*.h' -print0 | sort -z | xargs -0 cat) | sha256sum | cut -c1-64)
@@ -49,7 +45,7 @@ tidy() {
     key=$( (echo "$shared"; grep -F -B1 "\"file\": \"$source\"" "$database"; cat "$source") |
         sha256sum | cut -c1-64)
     [ -f "$clean/$key" ] && return 0
-    clang-tidy -p "$(dirname "$database")" --quiet "$source" 2>&1 | grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$'
+    clang-tidy -p build/release --quiet "$source" 2>&1 | grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$'
     [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
     touch "$clean/$key"
 }
