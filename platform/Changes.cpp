@@ -28,24 +28,6 @@ QRect ToLogical(const QRect& device, qreal ratio)
 
 } // namespace
 
-// A picture's pixels by picture coordinates, without a call into Qt for each row.
-class TChanges::PictureRows {
-public:
-    explicit PictureRows(const QImage& picture)
-        : bits_(reinterpret_cast<const QRgb*>(picture.constBits()))
-        , stride_(picture.bytesPerLine() / qsizetype(sizeof(QRgb)))
-        , area_(picture.offset(), picture.size())
-    {
-    }
-    const QRgb* At(int x, int y) const { return bits_ + (y - area_.top()) * stride_ + (x - area_.left()); }
-    const QRect& Area() const { return area_; }
-
-private:
-    const QRgb* bits_;
-    qsizetype stride_;
-    QRect area_;
-};
-
 QRegion TChanges::TakeToShow(const QImage& picture)
 {
     shown_.clear();

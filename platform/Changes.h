@@ -17,6 +17,8 @@
 // ticks bring; what asks about an older moment is told that everything changed.
 #pragma once
 
+#include "platform/PixelRows.h"
+
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -110,7 +112,7 @@ private:
     // change yet, before the row is changed.
     void KeepTiles(const QImage& picture, int y, int left, int right);
     void GrowTiles(int columns, int rows);
-    class PictureRows;
+    using PictureRows = raster::PixelRows<const QRgb>;
     // The tile's rectangle: what its pixels differ in from their copy, if one was kept.
     QRect ChangedIn(std::size_t tile, int column, int row, const PictureRows& picture) const;
     void AddBand(int row, const PictureRows& picture);

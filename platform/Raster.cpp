@@ -3,6 +3,8 @@
 
 #include "platform/Raster.h"
 
+#include "platform/PixelRows.h"
+
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -10,29 +12,6 @@
 namespace raster {
 
 namespace {
-
-// An image's pixels by picture coordinates, its rows reached without a call into Qt each.
-template <class Pixel>
-class Rows {
-public:
-    template <class Image>
-    explicit Rows(Image& image)
-        : bits_(reinterpret_cast<Pixel*>(Bits(image)))
-        , stride_(image.bytesPerLine() / qsizetype(sizeof(QRgb)))
-        , origin_(image.offset())
-    {
-    }
-
-    Pixel* At(int x, int y) const { return bits_ + qsizetype(y - origin_.y()) * stride_ + (x - origin_.x()); }
-
-private:
-    static uchar* Bits(QImage& image) { return image.bits(); }
-    static const uchar* Bits(const QImage& image) { return image.constBits(); }
-
-    Pixel* bits_;
-    qsizetype stride_;
-    QPoint origin_;
-};
 
 // Gives `count` pixels from (x, y) the values wanted(i), where they are not 0, writing only
 // those that change and recording their span.
@@ -73,7 +52,7 @@ void FillRect(QImage& image, const QRect& rect, QRgb color, TChanges* changes)
     const QRect area = Overlap(rect, Area(image));
     if (area.isEmpty())
         return;
-    const Rows<QRgb> rows(image);
+    const PixelRows<QRgb> rows(image);
     if (!changes) {
         for (int y = area.top(); y <= area.bottom(); ++y)
             std::fill_n(rows.At(area.left(), y), area.width(), color);
@@ -106,7 +85,7 @@ void Line(QImage& image, QPoint from, QPoint to, PenSquare pen, QRgb color, TCha
         return;
     }
     const QRect area = Area(image);
-    const Rows<QRgb> rows(image);
+    const PixelRows<QRgb> rows(image);
     TChangeRecord record(changes, image);
     WalkLine(from, to, [&](int x, int y) {
         const QRect stamp = Overlap(QRect(x - pen.offset, y - pen.offset, pen.size, pen.size), area);
@@ -120,8 +99,8 @@ void Blit(QImage& image, QPoint topLeft, const QImage& sprite, const QRect& clip
     const QRect area = Overlap(Overlap(QRect(topLeft, sprite.size()), clip), Area(image));
     if (area.isEmpty())
         return;
-    const Rows<QRgb> rows(image);
-    const Rows<const QRgb> source(sprite);
+    const PixelRows<QRgb> rows(image);
+    const PixelRows<const QRgb> source(sprite);
     TChangeRecord record(changes, image);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb* from = source.At(area.left() - topLeft.x(), y - topLeft.y());
@@ -143,8 +122,8 @@ void Copy(QImage& image, const QImage& source, std::span<const QRect> areas, TCh
                                          [&reach](const QRect& sum, const QRect& area) { return sum | Overlap(area, reach); });
     if (bounds.isEmpty())
         return;
-    const Rows<QRgb> rows(image);
-    const Rows<const QRgb> from(source);
+    const PixelRows<QRgb> rows(image);
+    const PixelRows<const QRgb> from(source);
     TChangeRecord record(changes);
     for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
         // The row's spans of the areas, joined where they overlap or touch: the areas of moved

@@ -57,11 +57,6 @@ void AddSegment(QPoint from, QPoint to, int firstX, TRetainedPlot::Run* rows)
     }
 }
 
-qsizetype StrideOf(const QImage& image)
-{
-    return image.bytesPerLine() / qsizetype(sizeof(QRgb));
-}
-
 // Writes rows of one column of the picture, only the pixels whose value changes, and records
 // the rows it changed: once, as one run, where they lie in one row of tiles or two next to each
 // other, whose rectangles cover the rows between anyway; else run by run, as an old curve far
@@ -158,13 +153,6 @@ std::pair<TRetainedPlot::Run, TRetainedPlot::Run> Without(TRetainedPlot::Run a, 
 
 } // namespace
 
-TRetainedPlot::Picture::Picture(QImage& image)
-    : bits(reinterpret_cast<QRgb*>(image.bits()))
-    , stride(StrideOf(image))
-    , area(raster::Area(image))
-{
-}
-
 TRetainedPlot::Columns TRetainedPlot::CurveColumns(std::span<const QPoint> points, raster::PenSquare pen)
 {
     Columns columns;
@@ -229,11 +217,11 @@ void TRetainedPlot::Draw(TCanvas& canvas, const QRect& area, const std::function
     {
         const Picture picture(pixels);
         TChangeRecord record(&changes);
-        auto repair = [&](const QRect& damaged) { Repair(picture, Overlap(damaged, picture.area), now, color, record); };
+        auto repair = [&](const QRect& damaged) { Repair(picture, Overlap(damaged, picture.Area()), now, color, record); };
         if (kept_)
-            changes.ChangedSince(drawnAt_, backgroundArea_, repair);
+            changes.ChangedSince(drawnAt_, backgroundRows_.Area(), repair);
         else
-            repair(backgroundArea_);
+            repair(backgroundRows_.Area());
 
         // A column whose run stayed, in the same colour, where the journal watches, stands as
         // drawn: only the columns near moved points need a look.
@@ -302,7 +290,7 @@ TRetainedPlot::Columns TRetainedPlot::NewColumns(std::span<const QPoint> points,
 
 bool TRetainedPlot::Watched(const Columns& columns, int first, int last) const
 {
-    const QRect watched = backgroundArea_;
+    const QRect watched = backgroundRows_.Area();
     for (int x = first; x <= last; ++x) {
         const Run run = columns.At(x);
         if (!run.Empty()
@@ -336,9 +324,7 @@ void TRetainedPlot::MakeBackground(TCanvas& canvas, const QRect& area,
         if (!reachesEdge || margin > 64)
             break;
     }
-    backgroundArea_ = raster::Area(background_);
-    backgroundBits_ = reinterpret_cast<const QRgb*>(background_.constBits());
-    backgroundStride_ = StrideOf(background_);
+    backgroundRows_ = raster::PixelRows<const QRgb>(background_);
     area_ = area;
     ratio_ = ratio;
     kept_ = false;
@@ -346,10 +332,10 @@ void TRetainedPlot::MakeBackground(TCanvas& canvas, const QRect& area,
 
 TRetainedPlot::Column TRetainedPlot::BackgroundColumn(int x) const
 {
-    if (x < backgroundArea_.left() || x > backgroundArea_.right())
+    const QRect& area = backgroundRows_.Area();
+    if (x < area.left() || x > area.right())
         return {};
-    return {backgroundBits_ + (x - backgroundArea_.left()), backgroundStride_, backgroundArea_.top(),
-            backgroundArea_.bottom()};
+    return {backgroundRows_.At(x, area.top()), backgroundRows_.Stride(), area.top(), area.bottom()};
 }
 
 void TRetainedPlot::Repair(const Picture& picture, const QRect& damaged, const Columns& curve, QRgb color,
@@ -361,7 +347,7 @@ void TRetainedPlot::Repair(const Picture& picture, const QRect& damaged, const C
     for (int x = damaged.left(); x <= damaged.right(); ++x) {
         const Column background = BackgroundColumn(x);
         const Run run = Overlap(curve.At(x), rows);
-        ColumnWriter column(picture.Pixel(x, damaged.top()), picture.stride, x, damaged.top(), record);
+        ColumnWriter column(picture.At(x, damaged.top()), picture.Stride(), x, damaged.top(), record);
         const auto [above, below] = Without(rows, run);
         for (const Run part : {above, below}) {
             const Run drawn = Overlap(part, {background.top, background.bottom});
@@ -376,11 +362,11 @@ void TRetainedPlot::Repair(const Picture& picture, const QRect& damaged, const C
 void TRetainedPlot::UpdateColumn(const Picture& picture, int x, const Run& before, const Run& now, QRgb color,
                                  bool beforeKept, TChangeRecord& record) const
 {
-    const QRect& inside = picture.area;
+    const QRect& inside = picture.Area();
     if (x < inside.left() || x > inside.right())
         return;
     const Column background = BackgroundColumn(x);
-    ColumnWriter column(picture.Pixel(x, inside.top()), picture.stride, x, inside.top(), record);
+    ColumnWriter column(picture.At(x, inside.top()), picture.Stride(), x, inside.top(), record);
     // The old curve's rows that the new one leaves go back to the background, where that is
     // drawn; the plot leaves alone what its background does not cover.
     const Run restorable = Overlap(before, {std::max(background.top, inside.top()), std::min(background.bottom, inside.bottom())});
@@ -390,7 +376,7 @@ void TRetainedPlot::UpdateColumn(const Picture& picture, int x, const Run& befor
     if (!below.Empty())
         column.Copy(below, background.Pixel(below.top), background.stride);
     // Where the old curve was drawn in the same colour and the journal watches, it still stands.
-    const QRect& watched = backgroundArea_;
+    const QRect& watched = backgroundRows_.Area();
     const bool watchedColumn = beforeKept && x >= watched.left() && x <= watched.right();
     const Run kept = watchedColumn ? Overlap(before, {watched.top(), watched.bottom()}) : Run();
     const auto [newAbove, newBelow] = Without(Overlap(now, {inside.top(), inside.bottom()}), kept);

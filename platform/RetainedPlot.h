@@ -16,6 +16,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Changes.h"
+#include "platform/PixelRows.h"
 #include "platform/Raster.h"
 
 #include <QImage>
@@ -63,14 +64,8 @@ private:
         const QRgb* Pixel(int y) const { return first + (y - top) * stride; }
     };
 
-    // The picture drawn on: its pixels by picture coordinates, and the part it holds.
-    struct Picture {
-        explicit Picture(QImage& image);
-        QRgb* Pixel(int x, int y) const { return bits + (y - area.top()) * stride + (x - area.left()); }
-        QRgb* bits;
-        qsizetype stride;
-        QRect area;
-    };
+    // The picture drawn on.
+    using Picture = raster::PixelRows<QRgb>;
 
     void MakeBackground(TCanvas& canvas, const QRect& area, const std::function<void(TCanvas&)>& drawBackground);
     Column BackgroundColumn(int x) const;
@@ -89,9 +84,7 @@ private:
     QRect area_;
     qreal ratio_ = 0;
     QImage background_; // device pixels, at offset(); 0 where the background draws nothing
-    QRect backgroundArea_;
-    const QRgb* backgroundBits_ = nullptr;
-    qsizetype backgroundStride_ = 0;
+    raster::PixelRows<const QRgb> backgroundRows_;
     std::vector<QPoint> drawnPoints_; // device pixels
     std::vector<QPoint> devicePoints_;
     raster::PenSquare drawnPen_;
