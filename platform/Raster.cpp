@@ -79,11 +79,6 @@ std::optional<QRect> Swept(QPoint from, QPoint to, PenSquare pen)
 
 void Line(QImage& image, QPoint from, QPoint to, PenSquare pen, QRgb color, TChanges* changes)
 {
-    // A horizontal or vertical line sweeps a rectangle: frames and axes are drawn as fills.
-    if (const auto swept = Swept(from, to, pen)) {
-        FillRect(image, *swept, color, changes);
-        return;
-    }
     const QRect area = Area(image);
     const PixelRows<QRgb> rows(image);
     TChangeRecord record(changes, image);

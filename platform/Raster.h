@@ -43,10 +43,11 @@ struct PenSquare {
 PenSquare DevicePen(int logicalWidth, qreal ratio);
 
 // A solid line from `from` to `to`, end points included, drawn by moving the pen's square
-// along it.
+// along it. A horizontal or vertical one is quicker drawn as the fill of what it sweeps.
 void Line(QImage& image, QPoint from, QPoint to, PenSquare pen, QRgb color, TChanges* changes);
 
-// The rectangle a horizontal or vertical line sweeps, which Line fills; none for a slanted one.
+// The rectangle a horizontal or vertical line sweeps, the same pixels Line draws; none for a
+// slanted one.
 std::optional<QRect> Swept(QPoint from, QPoint to, PenSquare pen);
 
 // Copies the sprite's opaque pixels (alpha above half) to the image with its top left corner
