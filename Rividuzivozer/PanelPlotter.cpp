@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace Rividuzivozer {
 
@@ -144,24 +145,19 @@ ColumnReach ReachOfPackets(const WaveModel& model, int waves, int count)
     // Away from the envelope's centre the packets only shrink: from the column nearest it, the
     // reach ends where they first stay below a pixel on either side.
     auto reaches = [&](int column) { return !model.BelowOnePixel(column, waves); };
-    const int centre = std::clamp(static_cast<int>(std::lround(40 * model.SimTime)), 0, std::max(count - 1, 0));
+    const int centre = std::clamp(static_cast<int>(std::lround(model.EnvelopeCentre())), 0, std::max(count - 1, 0));
     if (count <= 0 || !reaches(centre))
         return {};
-    int below = -1; // the last column known below a pixel left of the centre, or none
-    int above = centre;
-    while (above - below > 1) {
-        const int middle = below + (above - below) / 2;
-        (reaches(middle) ? above : below) = middle;
-    }
-    ColumnReach reach{above, centre};
-    int past = count; // the first column known below a pixel right of the centre, or none
-    int within = centre;
-    while (past - within > 1) {
-        const int middle = within + (past - within) / 2;
-        (reaches(middle) ? within : past) = middle;
-    }
-    reach.last = within;
-    return reach;
+    // Halving between a column the packets reach and one past the last they could (-1 or count)
+    // finds the last column they reach on that side.
+    auto lastReached = [&reaches](int within, int past) {
+        while (std::abs(past - within) > 1) {
+            const int middle = within + (past - within) / 2;
+            (reaches(middle) ? within : past) = middle;
+        }
+        return within;
+    };
+    return {lastReached(centre, -1), lastReached(centre, count)};
 }
 
 void DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel& model,

@@ -19,9 +19,14 @@ constexpr double WrapLimit = 10;
 
 } // namespace
 
+double WaveModel::EnvelopeCentre() const
+{
+    return EnvelopeSpeed * SimTime;
+}
+
 double WaveModel::Envelope(double x) const
 {
-    const double d = x - EnvelopeSpeed * SimTime;
+    const double d = x - EnvelopeCentre();
     return std::exp(-(d * d) / EnvelopeDivisor);
 }
 
@@ -55,7 +60,7 @@ WavePair WaveModel::Waves(double x, const WaveParameters& parameters) const
 
 bool WaveModel::BelowOnePixel(double x, int waves) const
 {
-    const double d = x - EnvelopeSpeed * SimTime;
+    const double d = x - EnvelopeCentre();
     switch (waves) {
     case 1:
         return d * d >= 7400;

@@ -55,6 +55,8 @@ public:
     // g ≤ e^−4.4 < 0.012278, so two stay below 0.98224. The rounding of sin, exp and the products
     // is a few parts in 10^16, far inside that margin of over 1 %.
     bool BelowOnePixel(double x, int waves) const;
+    // The column the envelope is centred on at the clock, 40t.
+    double EnvelopeCentre() const;
 
     // Clock back to 0 and the random source reseeded; runs when the window is first activated.
     void ResetClock();
