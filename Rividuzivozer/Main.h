@@ -5,17 +5,14 @@
 // frequency of wave 1, and spin buttons for the frequency and phase of wave 2.
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/core/Controls.h"
+#include "platform/core/Form.h"
+#include "platform/core/GraphicControls.h"
+#include "platform/core/RunTime.h"
+#include "platform/core/Timer.h"
+#include "platform/core/UpDown.h"
 #include "Rividuzivozer/PanelPlotter.h"
 #include "Rividuzivozer/WaveModel.h"
-#include "runtime/RunTime.h"
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class TUpDown;
 
 namespace Rividuzivozer {
 
@@ -27,15 +24,15 @@ public:
     TBevel Bevel2;
     TBevel Bevel3;
     TTimer Timer1;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* Edit3;
-    TUpDown* UpDown1;
-    TUpDown* UpDown2;
-    QCheckBox* CheckBox1;
+    TEdit Edit1;
+    TEdit Edit2;
+    TLabel Label1;
+    TLabel Label2;
+    TLabel Label3;
+    TEdit Edit3;
+    TUpDown UpDown1;
+    TUpDown UpDown2;
+    TCheckBox CheckBox1;
 
     // The clock and the wave packets it drives.
     WaveModel Model;

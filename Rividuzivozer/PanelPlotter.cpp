@@ -3,7 +3,7 @@
 
 #include "Rividuzivozer/PanelPlotter.h"
 
-#include "platform/Canvas.h"
+#include "platform/core/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,12 +39,12 @@ int Row(int curve, const WavePair& waves)
 }
 
 // The white box with its frame and axes.
-void DrawFrameAndAxes(TCanvas& canvas, const TBounds& panel)
+void DrawFrameAndAxes(TCanvas& canvas, const TRect& panel)
 {
     const int left = panel.Left;
     const int top = panel.Top;
-    const int right = panel.Left + panel.Width;
-    const int bottom = panel.Top + panel.Height;
+    const int right = panel.Right;
+    const int bottom = panel.Bottom;
     const int x0 = AxisColumn(panel);
 
     canvas.Pen.Color = clBlack;
@@ -67,20 +67,20 @@ void DrawFrameAndAxes(TCanvas& canvas, const TBounds& panel)
 
 // Everything the frame and axes cover: the box, and the frame's pen reaching a pixel out above
 // and to the left.
-QRect FrameAndAxesArea(const TBounds& panel)
+TRect FrameAndAxesArea(const TRect& panel)
 {
-    return QRect(QPoint(panel.Left - 1, panel.Top - 1), QPoint(panel.Left + panel.Width, panel.Top + panel.Height));
+    return {panel.Left - 1, panel.Top - 1, panel.Right + 1, panel.Bottom + 1};
 }
 
 } // namespace
 
-void PanelPlotter::DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel& model,
+void PanelPlotter::DrawPanel(TCanvas& canvas, const TRect& panel, int Curve, const WaveModel& model,
                              const WaveParameters& parameters)
 {
     // The pen and brush as painting the frame and axes leaves them.
     canvas.Pen = {clBlack, 2};
     canvas.Brush = {clWhite, bsSolid};
-    std::vector<QPoint>& curve = curve_;
+    std::vector<TPoint>& curve = curve_;
     curve.clear();
     if (Curve >= 1 && Curve <= 3) {
         const int x0 = AxisColumn(panel);
@@ -89,19 +89,19 @@ void PanelPlotter::DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, c
         KeepWavesOf(model, parameters, ColumnCount(panel));
         const ColumnReach reach = ReachOfPackets(model, Curve == 3 ? 2 : 1, ColumnCount(panel));
         KnowWaves(reach, model, parameters);
-        curve.emplace_back(x0, mid);
+        curve.push_back({x0, mid});
         for (int i = 0; i < ColumnCount(panel); ++i) {
             const bool reached = i >= reach.first && i <= reach.last;
-            curve.emplace_back(x0 + i, reached ? mid - Row(Curve, waves_[std::size_t(i)]) : mid);
+            curve.push_back({x0 + i, reached ? mid - Row(Curve, waves_[std::size_t(i)]) : mid});
         }
     }
     PlotOf(panel).Draw(canvas, FrameAndAxesArea(panel), [panel](TCanvas& background) { DrawFrameAndAxes(background, panel); },
                        curve, canvas.Pen);
     if (!curve.empty())
-        canvas.MoveTo(curve.back().x(), curve.back().y());
+        canvas.MoveTo(curve.back().X, curve.back().Y);
 }
 
-TRetainedPlot& PanelPlotter::PlotOf(const TBounds& panel)
+TRetainedPlot& PanelPlotter::PlotOf(const TRect& panel)
 {
     auto found = std::find_if(panels_.begin(), panels_.end(), [&panel](const Panel& known) { return known.bounds == panel; });
     if (found != panels_.end())
@@ -160,7 +160,7 @@ ColumnReach ReachOfPackets(const WaveModel& model, int waves, int count)
     return {lastReached(centre, -1), lastReached(centre, count)};
 }
 
-void DrawPanel(TCanvas& canvas, const TBounds& panel, int Curve, const WaveModel& model,
+void DrawPanel(TCanvas& canvas, const TRect& panel, int Curve, const WaveModel& model,
                const WaveParameters& parameters)
 {
     PanelPlotter().DrawPanel(canvas, panel, Curve, model, parameters);

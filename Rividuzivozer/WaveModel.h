@@ -5,7 +5,7 @@
 // No Qt here: the model builds and runs without any windowing toolkit.
 #pragma once
 
-#include "runtime/RunTime.h"
+#include "platform/core/RunTime.h"
 
 #include <optional>
 

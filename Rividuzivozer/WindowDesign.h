@@ -5,11 +5,11 @@
 // form, the tests, the benchmarks and anything else that looks for the window take them here.
 #pragma once
 
-#include "platform/Bounds.h"
+#include "platform/core/Geometry.h"
 
 namespace Rividuzivozer {
 
-inline constexpr TBounds DesignPlace{229, 147, 451, 418};
+inline constexpr TRect DesignPlace = Bounds(229, 147, 451, 418);
 inline constexpr int TimerInterval = 50; // milliseconds
 
 } // namespace Rividuzivozer

@@ -9,23 +9,19 @@ namespace Vavedivurar {
 
 TForm1::TForm1()
     : Timer1(*this, TimerInterval, [this] { Timer1Timer(); })
-    , Shape1(*this, 128, 24, 8, 8, clRed)
-    , Shape2(*this, 129, 32, 7, 7, clBlue)
+    , Shape1(*this, "Shape1", Bounds(128, 24, 8, 8), clRed)
+    , Shape2(*this, "Shape2", Bounds(129, 32, 7, 7), clBlue)
 {
-    setWindowTitle(QStringLiteral("Harmonikus oszcillátor"));
+    SetCaption("Harmonikus oszcillátor");
     SetDesignPlace(DesignPlace);
-    Shape1.SetName(QStringLiteral("Shape1"));
-    Shape2.SetName(QStringLiteral("Shape2"));
     SetColor(clWhite);
-    SetFont({QStringLiteral("MS Sans Serif"), 8, 0, clBlack});
+    SetFont({"MS Sans Serif", 8, 0, clBlack});
     // The window has no controls: its description tells a screen reader what the picture shows.
-    setAccessibleName(QStringLiteral("Harmonikus oszcillátor"));
-    setAccessibleDescription(
-        QStringLiteral("Egy harmonikus oszcillátor két képe. Fent a konfigurációs tér (egy dimenzió): a piros "
-                       "pont egy vízszintes piros vonalon rezeg ide-oda. Alatta a fázistér: a vízszintes "
-                       "tengely a kitérés (x), a lefelé mutató függőleges tengely a lendület (p); a kék pont "
-                       "ellipszisen kering, és fekete nyomvonalat húz maga után. A kép 10 ezredmásodpercenként "
-                       "frissül."));
+    Describe("Harmonikus oszcillátor",
+             "Egy harmonikus oszcillátor két képe. Fent a konfigurációs tér (egy dimenzió): a piros pont egy "
+             "vízszintes piros vonalon rezeg ide-oda. Alatta a fázistér: a vízszintes tengely a kitérés (x), a "
+             "lefelé mutató függőleges tengely a lendület (p); a kék pont ellipszisen kering, és fekete nyomvonalat "
+             "húz maga után. A kép 10 ezredmásodpercenként frissül.");
 
     OnCreate = [this] { FormCreate(); };
 }
@@ -55,8 +51,8 @@ void TForm1::DrawScene()
     Canvas.MoveTo(cx - 100, 27);
     Canvas.LineTo(cx + 100, 27);
     Canvas.Font.Color = clRed;
-    Canvas.TextOut(cx + 105, 18, QStringLiteral("x"));
-    Canvas.TextOut(5, 2, QStringLiteral("Konfigurációs tér (egy dimenzió)"));
+    Canvas.TextOut(cx + 105, 18, "x");
+    Canvas.TextOut(5, 2, "Konfigurációs tér (egy dimenzió)");
 
     // Phase space: position across, momentum downward from the origin (cx, cy).
     Canvas.Pen.Color = clBlack;
@@ -65,9 +61,9 @@ void TForm1::DrawScene()
     Canvas.MoveTo(cx, 45);
     Canvas.LineTo(cx, Height() - 40);
     Canvas.Font.Color = clBlack;
-    Canvas.TextOut(cx + 5, 50, QStringLiteral("p"));
-    Canvas.TextOut(Width() - 30, cy + 2, QStringLiteral("x"));
-    Canvas.TextOut(20, 50, QStringLiteral("Fázistér"));
+    Canvas.TextOut(cx + 5, 50, "p");
+    Canvas.TextOut(Width() - 30, cy + 2, "x");
+    Canvas.TextOut(20, 50, "Fázistér");
 
     const Offsets offsets = Model.ComputeOffsets();
     Shape1.SetLeft(ConfigurationDotEdge(cx, offsets.s0));

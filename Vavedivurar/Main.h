@@ -5,9 +5,9 @@
 // going round an ellipse with a black trail behind it (phase space), redrawn every 10 ms.
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/core/Form.h"
+#include "platform/core/GraphicControls.h"
+#include "platform/core/Timer.h"
 #include "Vavedivurar/Oscillator.h"
 
 namespace Vavedivurar {

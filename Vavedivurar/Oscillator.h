@@ -6,7 +6,7 @@
 // windowing toolkit.
 #pragma once
 
-#include "runtime/RunTime.h"
+#include "platform/core/RunTime.h"
 
 namespace Vavedivurar {
 

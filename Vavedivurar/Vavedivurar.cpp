@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 #include "Vavedivurar/Main.h"
 #include "Vavedivurar/ProgramIdentity.h"
 

@@ -5,11 +5,11 @@
 // the tests, the benchmarks and anything else that looks for the window take them here.
 #pragma once
 
-#include "platform/Bounds.h"
+#include "platform/core/Geometry.h"
 
 namespace Vavedivurar {
 
-inline constexpr TBounds DesignPlace{200, 150, 283, 283};
+inline constexpr TRect DesignPlace = Bounds(200, 150, 283, 283);
 inline constexpr int TimerInterval = 10; // milliseconds
 
 } // namespace Vavedivurar

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Points, sizes and rectangles in whole pixels, in one of two spaces: logical pixels, which
+// forms, controls and the canvas are laid out and draw in, and device pixels, which a picture
+// holds (logical pixels times the screen's pixel ratio). Each space has types of its own, so a
+// logical rectangle is never taken for a device one: ToDevice (platform/core/Raster.h) is the
+// one way across.
+//
+// One convention for every rectangle, the one FillRect takes: Left and Top inclusive, Right and
+// Bottom exclusive, so Width() is Right - Left, and a rectangle with no width or no height is
+// empty. A span of rows or columns (TSpan) follows it too: First inclusive, End exclusive.
+#pragma once
+
+#include <algorithm>
+
+struct LogicalPixels;
+struct DevicePixels;
+
+template <class Space>
+struct TPointIn {
+    int X = 0;
+    int Y = 0;
+    constexpr bool operator==(const TPointIn&) const = default;
+};
+
+template <class Space>
+struct TSizeIn {
+    int Width = 0;
+    int Height = 0;
+    constexpr bool Empty() const { return Width <= 0 || Height <= 0; }
+    constexpr bool operator==(const TSizeIn&) const = default;
+};
+
+template <class Space>
+struct TRectIn {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    constexpr int Width() const { return Right - Left; }
+    constexpr int Height() const { return Bottom - Top; }
+    constexpr bool Empty() const { return Right <= Left || Bottom <= Top; }
+    constexpr TPointIn<Space> TopLeft() const { return {Left, Top}; }
+    constexpr TSizeIn<Space> Size() const { return {Width(), Height()}; }
+    constexpr bool Contains(TPointIn<Space> point) const
+    {
+        return point.X >= Left && point.X < Right && point.Y >= Top && point.Y < Bottom;
+    }
+    constexpr bool operator==(const TRectIn&) const = default;
+};
+
+// The forms' own names.
+using TPoint = TPointIn<LogicalPixels>;
+using TSize = TSizeIn<LogicalPixels>;
+using TRect = TRectIn<LogicalPixels>;
+using TDevicePoint = TPointIn<DevicePixels>;
+using TDeviceSize = TSizeIn<DevicePixels>;
+using TDeviceRect = TRectIn<DevicePixels>;
+
+// A rectangle by its top left corner and its size, as a layout gives a control's place.
+constexpr TRect Bounds(int left, int top, int width, int height)
+{
+    return {left, top, left + width, top + height};
+}
+
+template <class Space>
+constexpr TRectIn<Space> RectAt(TPointIn<Space> topLeft, TSizeIn<Space> size)
+{
+    return {topLeft.X, topLeft.Y, topLeft.X + size.Width, topLeft.Y + size.Height};
+}
+
+// The part two rectangles share; empty when they do not meet.
+template <class Space>
+constexpr TRectIn<Space> Overlap(const TRectIn<Space>& a, const TRectIn<Space>& b)
+{
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
+}
+
+template <class Space>
+constexpr bool Intersects(const TRectIn<Space>& a, const TRectIn<Space>& b)
+{
+    return !Overlap(a, b).Empty();
+}
+
+// The smallest rectangle holding both; an empty one adds nothing.
+template <class Space>
+constexpr TRectIn<Space> Union(const TRectIn<Space>& a, const TRectIn<Space>& b)
+{
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+template <class Space>
+constexpr TRectIn<Space> Moved(const TRectIn<Space>& rect, int dx, int dy)
+{
+    return {rect.Left + dx, rect.Top + dy, rect.Right + dx, rect.Bottom + dy};
+}
+
+// The rectangle with `margin` more pixels on every side.
+template <class Space>
+constexpr TRectIn<Space> Grown(const TRectIn<Space>& rect, int margin)
+{
+    return {rect.Left - margin, rect.Top - margin, rect.Right + margin, rect.Bottom + margin};
+}
+
+// The smallest rectangle holding the pixels at both points.
+template <class Space>
+constexpr TRectIn<Space> Spanning(TPointIn<Space> a, TPointIn<Space> b)
+{
+    return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1};
+}
+
+// Whole numbers from First up to End, End not included: the rows of one column, say.
+struct TSpan {
+    int First = 0;
+    int End = 0;
+
+    constexpr bool Empty() const { return End <= First; }
+    constexpr int Length() const { return End - First; }
+    constexpr bool Contains(int value) const { return value >= First && value < End; }
+    constexpr bool operator==(const TSpan&) const = default;
+};
+
+constexpr TSpan Overlap(TSpan a, TSpan b)
+{
+    return {std::max(a.First, b.First), std::min(a.End, b.End)};
+}
+
+constexpr TSpan Union(TSpan a, TSpan b)
+{
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    return {std::min(a.First, b.First), std::max(a.End, b.End)};
+}
+
+template <class Space>
+constexpr TSpan Columns(const TRectIn<Space>& rect)
+{
+    return {rect.Left, rect.Right};
+}
+
+template <class Space>
+constexpr TSpan Rows(const TRectIn<Space>& rect)
+{
+    return {rect.Top, rect.Bottom};
+}

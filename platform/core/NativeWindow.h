@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Front-end contract, part 1 of 5: the window. A form (platform/core/Form.h) draws into its
+// recorded picture and holds its front end's window, as a classic form library holds its native
+// window handle: the window shows the picture, by the rectangles that changed, holds the form's
+// controls (platform/core/NativeControls.h), and tells the form of what happens to it. Sizes and
+// places are in logical pixels; the picture is in device pixels, at the window's pixel ratio.
+#pragma once
+
+#include "platform/core/Font.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/NativeControls.h"
+#include "platform/core/Picture.h"
+
+#include <memory>
+#include <span>
+#include <string>
+
+// What the window tells its form. Each call comes on the window's thread, between events.
+class TWindowEvents {
+public:
+    // The window became the active one (the form runs its activation the first time only).
+    virtual void WindowActivated() = 0;
+    // The client area's size or the pixel ratio changed.
+    virtual void WindowResized() = 0;
+    // The window is about to show its picture: what is to be repainted must be, first.
+    virtual void BeforeShowing() = 0;
+    // The picture to show: the form's recorded picture, as it stands.
+    virtual const TPicture& Picture() const = 0;
+
+protected:
+    ~TWindowEvents() = default;
+};
+
+class TNativeWindow {
+public:
+    virtual ~TNativeWindow() = default;
+
+    virtual void SetCaption(const std::string& caption) = 0;
+    // What a screen reader says of the window: its name, then its description.
+    virtual void Describe(const std::string& name, const std::string& description) = 0;
+    // The font of the window's controls.
+    virtual void SetFont(const TFont& font) = 0;
+    // Places the window by its outer frame; where the frame is drawn by another (a window
+    // manager), the client area is whatever that leaves.
+    virtual void Place(const TRect& outer) = 0;
+    virtual TSize ClientSize() const = 0;
+    // The size with frame and caption, as far as the window knows them.
+    virtual TSize OuterSize() const = 0;
+    // Device pixels to a logical pixel.
+    virtual double PixelRatio() const = 0;
+    virtual void Show() = 0;
+    // The picture changed in these rectangles (logical pixels, within the client area): show them.
+    virtual void ShowChanged(std::span<const TRect> changed) = 0;
+    // The order the keyboard focus goes round the controls in.
+    virtual void SetTabOrder(std::span<TNativeControl* const> controls) = 0;
+
+    virtual std::unique_ptr<TNativeLabel> CreateLabel() = 0;
+    virtual std::unique_ptr<TNativeEdit> CreateEdit(TEditEvents& events) = 0;
+    virtual std::unique_ptr<TNativeCheckBox> CreateCheckBox(TCheckBoxEvents& events) = 0;
+    virtual std::unique_ptr<TNativeSpinArrows> CreateSpinArrows(TSpinEvents& events) = 0;
+};
+
+// A new window of the front end, not yet shown, telling `events` what happens to it.
+std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowEvents& events);

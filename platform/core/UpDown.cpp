@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/core/UpDown.h"
+
+#include "platform/core/Conversions.h"
+#include "platform/core/Form.h"
+
+#include <algorithm>
+#include <utility>
+
+TUpDown::TUpDown(TForm& owner, std::string name, const TRect& bounds, TEdit& associate, const TSpinRange& range)
+    : TWinControl(owner, std::move(name), bounds, owner.Window().CreateSpinArrows(*this))
+    , associate_(associate)
+    , range_(range)
+    , position_(std::clamp(range.Position, range.Min, range.Max))
+{
+    associate_.OnArrowKey = [this](int direction) { Step(direction); };
+    associate_.SetText(IntToStr(position_));
+}
+
+void TUpDown::SetPosition(int position)
+{
+    position_ = std::clamp(position, range_.Min, range_.Max);
+    associate_.SetText(IntToStr(position_));
+}
+
+void TUpDown::DescribeArrow(int direction, const std::string& name, const std::string& description)
+{
+    static_cast<TNativeSpinArrows&>(Native()).DescribeArrow(direction, name, description);
+}
+
+void TUpDown::Step(int direction)
+{
+    SetPosition(position_ + direction * range_.Increment);
+}

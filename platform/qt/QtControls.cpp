@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/qt/QtControls.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// +1 for Up, -1 for Down, 0 for any other key.
+int ArrowDirection(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return +1;
+    case Qt::Key_Down:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+QToolButton* MakeArrowButton(QWidget* parent, Qt::ArrowType arrow)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    // Holding an arrow repeats steps of the same size, with no acceleration.
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(TNativeSpinArrows::RepeatDelayMs);
+    button->setAutoRepeatInterval(TNativeSpinArrows::RepeatIntervalMs);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+void TQtLabel::SetText(const std::string& text)
+{
+    setText(QString::fromStdString(text));
+}
+
+TQtEdit::TQtEdit(QWidget* parent, TEditEvents& events)
+    : TQtControlOf(parent)
+    , events_(events)
+{
+    setReadOnly(true);
+    setAcceptDrops(false);
+}
+
+void TQtEdit::SetText(const std::string& text)
+{
+    setText(QString::fromStdString(text));
+}
+
+void TQtEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int direction = ArrowDirection(event);
+    if (direction != 0 && events_.ArrowKey(direction))
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+TQtCheckBox::TQtCheckBox(QWidget* parent, TCheckBoxEvents& events)
+    : TQtControlOf(parent)
+{
+    connect(this, &QCheckBox::toggled, this, [&events](bool checked) { events.Toggled(checked); });
+}
+
+void TQtCheckBox::SetText(const std::string& text)
+{
+    setText(QString::fromStdString(text));
+}
+
+void TQtCheckBox::SetChecked(bool checked)
+{
+    setChecked(checked);
+}
+
+TQtSpinArrows::TQtSpinArrows(QWidget* parent, TSpinEvents& events)
+    : TQtControlOf(parent)
+    , events_(events)
+    , up_(MakeArrowButton(this, Qt::UpArrow))
+    , down_(MakeArrowButton(this, Qt::DownArrow))
+{
+    setFocusPolicy(Qt::TabFocus);
+    connect(up_, &QToolButton::clicked, this, [this] { events_.Step(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { events_.Step(-1); });
+}
+
+void TQtSpinArrows::DescribeArrow(int direction, const std::string& name, const std::string& description)
+{
+    Arrow(direction).setAccessibleName(QString::fromStdString(name));
+    Arrow(direction).setAccessibleDescription(QString::fromStdString(description));
+}
+
+void TQtSpinArrows::keyPressEvent(QKeyEvent* event)
+{
+    if (const int direction = ArrowDirection(event))
+        events_.Step(direction);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TQtSpinArrows::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int upHeight = (height() + 1) / 2;
+    up_->setGeometry(0, 0, width(), upHeight);
+    down_->setGeometry(0, upHeight, width(), height() - upHeight);
+}
