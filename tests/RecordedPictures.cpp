@@ -3,8 +3,9 @@
 
 #include "tests/RecordedPictures.h"
 
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/core/Form.h"
+#include "platform/core/Timer.h"
+#include "platform/qt/QtWidgets.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,7 +23,7 @@ public:
     bool Recording() const { return recording_; }
 
     // The picture after the next tick; false once a picture differs from its recording.
-    bool Add(const QImage& picture);
+    bool Add(const TPicture& picture);
 
     // After the last tick: false when fewer or more pictures came than were recorded, or when
     // one differed. Writes the file when recording.
@@ -39,14 +40,14 @@ private:
 };
 
 // The pixels alone, row by row, without the padding at the end of a row.
-QString PictureHash(const QImage& picture)
+QString PictureHash(const TPicture& picture)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    const QByteArray size = QByteArray::number(picture.width()) + 'x' + QByteArray::number(picture.height());
+    const QByteArray size = QByteArray::number(picture.Width()) + 'x' + QByteArray::number(picture.Height());
     hash.addData(size);
-    const qsizetype rowBytes = qsizetype(picture.width()) * picture.depth() / 8;
-    for (int y = 0; y < picture.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(picture.constScanLine(y)), rowBytes));
+    const qsizetype rowBytes = qsizetype(picture.Width()) * qsizetype(sizeof(TPixel));
+    for (int y = 0; y < picture.Height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(picture.Bits() + y * picture.Stride()), rowBytes));
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
@@ -66,7 +67,7 @@ RecordedPictures::RecordedPictures(const QString& name)
             expected_.append(QString::fromLatin1(line.trimmed()));
 }
 
-bool RecordedPictures::Add(const QImage& picture)
+bool RecordedPictures::Add(const TPicture& picture)
 {
     if (!failure_.isEmpty())
         return false;
@@ -75,7 +76,7 @@ bool RecordedPictures::Add(const QImage& picture)
     if (recording_ || actual_.size() > expected_.size() || actual_.last() == expected_.at(tick - 1))
         return true;
     const QString saved = QDir::temp().filePath(QStringLiteral("picture-tick-%1.png").arg(tick));
-    picture.save(saved);
+    qt::Image(picture).save(saved);
     failure_ = QStringLiteral("the picture after tick %1 differs from its recording (saved as %2)").arg(tick).arg(saved);
     return false;
 }

@@ -3,11 +3,12 @@
 
 // The retained-pixel window: handlers draw at once, moved graphic controls get their old and
 // new areas repainted after the handler, resizing keeps the picture, activation runs once.
-#include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/Conversions.h"
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/core/Application.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Form.h"
+#include "platform/core/GraphicControls.h"
+#include "platform/core/Timer.h"
+#include "platform/qt/QtWidgets.h"
 #include "tests/Pixels.h"
 
 #include <QTest>
@@ -19,10 +20,10 @@ namespace {
 class ProbeForm : public TForm {
 public:
     ProbeForm()
-        : Shape1(*this, 20, 20, 8, 8, clRed)
+        : Shape1(*this, "Shape1", Bounds(20, 20, 8, 8), clRed)
         , Timer1(*this, 1000, [this] { Timer1Timer(); })
     {
-        SetDesignPlace({0, 0, 100, 80});
+        SetDesignPlace(Bounds(0, 0, 100, 80));
         SetColor(clWhite);
         Timer1.SetEnabled(false);
         OnActivate = [this] { events.append(QStringLiteral("activate")); };
@@ -72,15 +73,15 @@ void TestForm::movedShapeRepaintsTheAreaItLeftAndEntered()
     };
     form->Timer1.Fire();
 
-    const QImage& pixels = form->Pixels();
-    QCOMPARE(pixels.pixel(20, 20), White);
-    QCOMPARE(pixels.pixel(24, 24), White);
-    QCOMPARE(pixels.pixel(44, 24), Red);
-    QCOMPARE(pixels.pixel(40, 24), Black); // the circle's outline
-    QCOMPARE(pixels.pixel(40, 20), White); // the box's corner, outside the circle
+    const TPicture& pixels = form->Pixels();
+    QCOMPARE(pixels.Pixel(20, 20), White);
+    QCOMPARE(pixels.Pixel(24, 24), White);
+    QCOMPARE(pixels.Pixel(44, 24), Red);
+    QCOMPARE(pixels.Pixel(40, 24), Black); // the circle's outline
+    QCOMPARE(pixels.Pixel(40, 20), White); // the box's corner, outside the circle
     // Canvas drawing outside the two areas stays.
-    QCOMPARE(pixels.pixel(30, 24), Black);
-    QCOMPARE(pixels.pixel(60, 60), Black);
+    QCOMPARE(pixels.Pixel(30, 24), Black);
+    QCOMPARE(pixels.Pixel(60, 60), Black);
 }
 
 void TestForm::unchangedPositionRepaintsNothing()
@@ -92,26 +93,27 @@ void TestForm::unchangedPositionRepaintsNothing()
         form->Shape1.SetTop(20);
     };
     form->Timer1.Fire();
-    QCOMPARE(form->Pixels().pixel(24, 24), Black);
+    QCOMPARE(form->Pixels().Pixel(24, 24), Black);
 }
 
 void TestForm::resizeKeepsThePictureAndPaintsTheUncoveredPart()
 {
     auto form = CreateFormObject<ProbeForm>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QWidget& window = qt::Widget(*form);
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     form->OnTick = [&form] { form->PaintEverythingBlack(); };
     form->Timer1.Fire();
 
-    const QSize frame = form->frameGeometry().size() - form->size();
-    form->resize(150, 120);
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(150, 120);
     QCOMPARE(form->Width(), 150 + frame.width());
     QCOMPARE(form->Height(), 120 + frame.height());
-    QCOMPARE(form->Pixels().size(), QSize(150, 120));
-    QCOMPARE(form->Pixels().pixel(50, 50), Black);
-    QCOMPARE(form->Pixels().pixel(24, 24), Black);
-    QCOMPARE(form->Pixels().pixel(120, 100), White);
-    QCOMPARE(form->Pixels().pixel(50, 100), White);
+    QCOMPARE(form->Pixels().Size(), (TDeviceSize{150, 120}));
+    QCOMPARE(form->Pixels().Pixel(50, 50), Black);
+    QCOMPARE(form->Pixels().Pixel(24, 24), Black);
+    QCOMPARE(form->Pixels().Pixel(120, 100), White);
+    QCOMPARE(form->Pixels().Pixel(50, 100), White);
 }
 
 void TestForm::activationRunsOnceWhateverComesLater()
@@ -119,9 +121,9 @@ void TestForm::activationRunsOnceWhateverComesLater()
     auto form = CreateFormObject<ProbeForm>();
     QEvent activate(QEvent::WindowActivate);
     QEvent deactivate(QEvent::WindowDeactivate);
-    QCoreApplication::sendEvent(form.get(), &activate);
-    QCoreApplication::sendEvent(form.get(), &deactivate);
-    QCoreApplication::sendEvent(form.get(), &activate);
+    QCoreApplication::sendEvent(&qt::Widget(*form), &activate);
+    QCoreApplication::sendEvent(&qt::Widget(*form), &deactivate);
+    QCoreApplication::sendEvent(&qt::Widget(*form), &activate);
     form->Timer1.Fire();
     QCOMPARE(form->events, (QStringList{"activate", "tick"}));
 }
@@ -132,7 +134,7 @@ void TestForm::withoutActivationTheFirstTimerEventRunsItFirst()
     form->Timer1.Fire();
     form->Timer1.Fire();
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(form.get(), &activate);
+    QCoreApplication::sendEvent(&qt::Widget(*form), &activate);
     QCOMPARE(form->events, (QStringList{"activate", "tick", "tick"}));
 }
 
@@ -142,14 +144,14 @@ void TestForm::exceptionInAHandlerIsReportedAndTheEventAbandoned()
     // A box holding no number: StrToInt throws, and what follows it in the handler never runs.
     form->OnTick = [&form] {
         form->Shape1.SetLeft(60);
-        form->Shape1.SetTop(StrToInt(QStringLiteral("abc")));
+        form->Shape1.SetTop(StrToInt("abc"));
         form->Shape1.SetLeft(70);
     };
     QTest::ignoreMessage(QtCriticalMsg, "\"abc\" nem érvényes egész szám");
     form->Timer1.Fire();
     QCOMPARE(form->Shape1.Left(), 60);
     QCOMPARE(form->Shape1.Top(), 20);
-    QCOMPARE(form->Pixels().pixel(64, 24), Red);
+    QCOMPARE(form->Pixels().Pixel(64, 24), Red);
 
     form->OnTick = nullptr;
     form->Timer1.Fire();

@@ -4,16 +4,13 @@
 // The interference window's picture after every tick of a scripted run, held against its
 // recording: the packets through two wraps with random phases, spin clicks and arrow keys,
 // and resizes larger, smaller and back.
-#include "platform/Application.h"
-#include "platform/UpDown.h"
+#include "platform/core/Application.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "tests/RecordedPictures.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QToolButton>
 
 class TestInterferencePictures : public QObject {
     Q_OBJECT
@@ -24,10 +21,10 @@ private slots:
 
 namespace {
 
-void Click(QToolButton* button, int times)
+void Click(QToolButton& button, int times)
 {
     for (int i = 0; i < times; ++i)
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(&button, Qt::LeftButton);
 }
 
 } // namespace
@@ -35,24 +32,25 @@ void Click(QToolButton* button, int times)
 void TestInterferencePictures::picturesTickByTickAsRecorded()
 {
     auto form = CreateFormObject<Rividuzivozer::TForm1>();
+    QWidget& window = qt::Widget(*form);
     form->Timer1.SetEnabled(false);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QRandomGenerator random(20261215);
     form->PhaseRandom = [&random] { return random.generateDouble(); };
-    const QSize frame = form->frameGeometry().size() - form->size();
+    const QSize frame = window.frameGeometry().size() - window.size();
 
     const ScriptedEvents events{
-        {20, [&] { Click(form->UpDown1->UpButton(), 3); }},
-        {60, [&] { Click(form->UpDown2->DownButton(), 5); }},
-        {90, [&] { form->resize(600, 500); }},
-        {120, [&] { QTest::keyClick(form->Edit1, Qt::Key_Up); }},
-        {150, [&] { QTest::mouseClick(form->CheckBox1, Qt::LeftButton); }},
-        {230, [&] { form->resize(300, 200); }},
-        {260, [&] { form->resize(QSize(451, 418) - frame); }},
-        {300, [&] { Click(form->UpDown1->DownButton(), 12); }},
-        {350, [&] { QTest::keyClick(form->Edit2, Qt::Key_Down); }},
-        {420, [&] { form->resize(100, 100); }},
+        {20, [&] { Click(qt::Arrow(form->UpDown1, +1), 3); }},
+        {60, [&] { Click(qt::Arrow(form->UpDown2, -1), 5); }},
+        {90, [&] { window.resize(600, 500); }},
+        {120, [&] { QTest::keyClick(&qt::Widget(form->Edit1), Qt::Key_Up); }},
+        {150, [&] { QTest::mouseClick(&qt::Widget(form->CheckBox1), Qt::LeftButton); }},
+        {230, [&] { window.resize(300, 200); }},
+        {260, [&] { window.resize(QSize(451, 418) - frame); }},
+        {300, [&] { Click(qt::Arrow(form->UpDown1, -1), 12); }},
+        {350, [&] { QTest::keyClick(&qt::Widget(form->Edit2), Qt::Key_Down); }},
+        {420, [&] { window.resize(100, 100); }},
     };
 
     PlayAgainstRecording(QStringLiteral("interference"), *form, form->Timer1, 450, events);

@@ -3,18 +3,20 @@
 
 // The panel plotter on a canvas: frame, axes, and one curve point per column, truncated
 // toward zero and drawn upward from the axis row.
-#include "platform/Canvas.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/RecordedPicture.h"
 #include "Rividuzivozer/PanelPlotter.h"
 #include "tests/Pixels.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using namespace pixels;
 using Rividuzivozer::WaveParameters;
 
-Q_DECLARE_METATYPE(TBounds)
+Q_DECLARE_METATYPE(TRect)
 
 class TestPanelPlotter : public QObject {
     Q_OBJECT
@@ -39,34 +41,39 @@ private slots:
 
 private:
     // Plots on a grey window at the given clock.
-    void Plot(const TBounds& panel, int curve, const WaveParameters& parameters = {}, double clock = 0);
+    void Plot(const TRect& panel, int curve, const WaveParameters& parameters = {}, double clock = 0);
 
-    QImage pixels_;
+    TPicture pixels_;
 };
 
 namespace {
 
-const QRgb Grey = qRgb(200, 200, 200);
+const TPixel Grey = 0xFFC8C8C8u;
 
-const TBounds Panel1{8, 16, 329, 89};
-const TBounds Panel3{8, 208, 329, 177};
+const TRect Panel1 = Bounds(8, 16, 329, 89);
+const TRect Panel3 = Bounds(8, 208, 329, 177);
+
+TRecordedPicture GreyWindow()
+{
+    return TRecordedPicture({460, 420}, 1, Grey);
+}
 
 } // namespace
 
-void TestPanelPlotter::Plot(const TBounds& panel, int curve, const WaveParameters& parameters, double clock)
+void TestPanelPlotter::Plot(const TRect& panel, int curve, const WaveParameters& parameters, double clock)
 {
     Rividuzivozer::WaveModel model;
     model.SimTime = clock;
-    pixels_ = QImage(460, 420, QImage::Format_RGB32);
-    pixels_.fill(Grey);
-    TCanvas canvas(pixels_);
+    TRecordedPicture window = GreyWindow();
+    TCanvas canvas(window);
     Rividuzivozer::DrawPanel(canvas, panel, curve, model, parameters);
+    pixels_ = std::move(window).Release();
 }
 
 void TestPanelPlotter::frameAxesAndBackground_data()
 {
     QTest::addColumn<QPoint>("point");
-    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<TPixel>("color");
 
     // Frame round the bounds, pen 2 wide.
     QTest::newRow("frame top left") << QPoint(8, 16) << Black;
@@ -91,10 +98,10 @@ void TestPanelPlotter::frameAxesAndBackground_data()
 void TestPanelPlotter::frameAxesAndBackground()
 {
     QFETCH(QPoint, point);
-    QFETCH(QRgb, color);
+    QFETCH(TPixel, color);
 
     Plot(Panel1, 1);
-    QCOMPARE(pixels_.pixel(point), color);
+    QCOMPARE(pixels_.Pixel(point.x(), point.y()), color);
 }
 
 // At clock 0 with frequency 300 the values of the first columns are 0, 15.57, 28.64,
@@ -115,7 +122,7 @@ void TestPanelPlotter::firstCurvePointsAtClockZero()
     QFETCH(QPoint, point);
 
     Plot(Panel1, 1);
-    QCOMPARE(pixels_.pixel(point), Red);
+    QCOMPARE(pixels_.Pixel(point.x(), point.y()), Red);
 }
 
 // The curve's extremes at clock 0 are 39.66 (column 4) and -37.08 (column 12): truncated
@@ -123,18 +130,18 @@ void TestPanelPlotter::firstCurvePointsAtClockZero()
 void TestPanelPlotter::valuesTruncateTowardZero()
 {
     Plot(Panel1, 1);
-    const std::optional<QRect> red = BoundsOf(pixels_, Red, pixels_.rect());
+    const std::optional<QRect> red = BoundsOf(pixels_, Red, AreaOf(pixels_));
     QVERIFY(red.has_value());
     QCOMPARE(red->top(), 60 - 39 - 1);
     QCOMPARE(red->bottom(), 60 + 37);
-    QCOMPARE(pixels_.pixel(50, 97), Red);
+    QCOMPARE(pixels_.Pixel(50, 97), Red);
 }
 
 void TestPanelPlotter::curveRunsFromTheVerticalAxisToTenPixelsShortOfTheRightEdge()
 {
     // Clock 4: the envelope's centre at column 160, the carrier visible across the panel.
     Plot(Panel1, 1, {}, 4);
-    const std::optional<QRect> red = BoundsOf(pixels_, Red, pixels_.rect());
+    const std::optional<QRect> red = BoundsOf(pixels_, Red, AreaOf(pixels_));
     QVERIFY(red.has_value());
     QCOMPARE(red->left(), 37);
     QCOMPARE(red->right(), 327);
@@ -157,13 +164,13 @@ void TestPanelPlotter::startValuesGiveAFlatSumOnTheAxis()
 
     Plot(Panel3, 3, {}, clock);
     QCOMPARE(PixelsOf(pixels_, Purple).size(), 2 * 291);
-    QCOMPARE(BoundsOf(pixels_, Purple, pixels_.rect()), QRect(QPoint(37, 295), QPoint(327, 296)));
+    QCOMPARE(BoundsOf(pixels_, Purple, AreaOf(pixels_)), QRect(QPoint(37, 295), QPoint(327, 296)));
 }
 
 void TestPanelPlotter::curveColourFollowsTheCurve_data()
 {
     QTest::addColumn<int>("curve");
-    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<TPixel>("color");
 
     QTest::newRow("wave 1 red") << 1 << Red;
     QTest::newRow("wave 2 blue") << 2 << Blue;
@@ -173,45 +180,45 @@ void TestPanelPlotter::curveColourFollowsTheCurve_data()
 void TestPanelPlotter::curveColourFollowsTheCurve()
 {
     QFETCH(int, curve);
-    QFETCH(QRgb, color);
+    QFETCH(TPixel, color);
 
     Plot(Panel3, curve, {300, 250, 0}, 3);
     QCOMPARE_GT(PixelsOf(pixels_, color).size(), 300);
-    for (const QRgb other : {Red, Blue, Purple})
+    for (const TPixel other : {Red, Blue, Purple})
         if (other != color)
             QVERIFY(PixelsOf(pixels_, other).isEmpty());
 }
 
 void TestPanelPlotter::unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone_data()
 {
-    QTest::addColumn<TBounds>("panel");
+    QTest::addColumn<TRect>("panel");
     QTest::addColumn<int>("curve");
 
     QTest::newRow("curve 0") << Panel1 << 0;
     QTest::newRow("curve 4") << Panel1 << 4;
-    QTest::newRow("width 39") << TBounds{8, 16, 39, 89} << 2;
-    QTest::newRow("width 0") << TBounds{8, 16, 0, 89} << 2;
+    QTest::newRow("width 39") << Bounds(8, 16, 39, 89) << 2;
+    QTest::newRow("width 0") << Bounds(8, 16, 0, 89) << 2;
 }
 
 void TestPanelPlotter::unknownCurveOrNarrowPanelLeavesFrameAndAxesAlone()
 {
-    QFETCH(TBounds, panel);
+    QFETCH(TRect, panel);
     QFETCH(int, curve);
 
     Plot(panel, curve, {300, 300, 90}, 0);
     QVERIFY(PixelsOf(pixels_, Red).isEmpty());
     QVERIFY(PixelsOf(pixels_, Blue).isEmpty());
     QVERIFY(PixelsOf(pixels_, Purple).isEmpty());
-    QCOMPARE(pixels_.pixel(panel.Left, panel.Top), Black);
-    QCOMPARE(pixels_.pixel(panel.Left + 30, panel.Top + 20), Black);
+    QCOMPARE(pixels_.Pixel(panel.Left, panel.Top), Black);
+    QCOMPARE(pixels_.Pixel(panel.Left + 30, panel.Top + 20), Black);
 }
 
 // Width 40 plots column 0 alone: the stroke from the axis point to the first value.
 void TestPanelPlotter::widthFortyPlotsOneVerticalStroke()
 {
-    Plot({8, 16, 40, 89}, 2, {300, 300, 90}, 0);
+    Plot(Bounds(8, 16, 40, 89), 2, {300, 300, 90}, 0);
     QCOMPARE(PixelsOf(pixels_, Blue).size(), 2 * 42);
-    QCOMPARE(BoundsOf(pixels_, Blue, pixels_.rect()), QRect(QPoint(37, 19), QPoint(38, 60)));
+    QCOMPARE(BoundsOf(pixels_, Blue, AreaOf(pixels_)), QRect(QPoint(37, 19), QPoint(38, 60)));
 }
 
 // The plotter keeps what it drew and the waves' values from panel to panel; tick after tick, with
@@ -219,10 +226,9 @@ void TestPanelPlotter::widthFortyPlotsOneVerticalStroke()
 // afresh, panel by panel, by a plotter that knows nothing.
 void TestPanelPlotter::tickAfterTickAsPaintedAfresh()
 {
-    const TBounds panels[] = {Panel1, {8, 112, 329, 89}, Panel3};
-    QImage kept(460, 420, QImage::Format_ARGB32_Premultiplied);
-    kept.fill(Grey);
-    QImage afresh = kept.copy();
+    const TRect panels[] = {Panel1, Bounds(8, 112, 329, 89), Panel3};
+    TRecordedPicture kept = GreyWindow();
+    TRecordedPicture afresh = GreyWindow();
     TCanvas keptCanvas(kept);
     Rividuzivozer::PanelPlotter plotter;
     Rividuzivozer::WaveModel model;
@@ -245,7 +251,7 @@ void TestPanelPlotter::tickAfterTickAsPaintedAfresh()
             TCanvas canvas(afresh);
             Rividuzivozer::DrawPanel(canvas, panels[curve - 1], curve, model, parameters);
         }
-        QVERIFY2(kept == afresh, qPrintable(QStringLiteral("tick %1").arg(tick)));
+        QVERIFY2(SamePixels(kept.Pixels(), afresh.Pixels()), qPrintable(QStringLiteral("tick %1").arg(tick)));
     }
 }
 

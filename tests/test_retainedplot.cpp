@@ -5,16 +5,17 @@
 // other drawings over it and the picture resized, its picture must be the very picture that
 // drawing the background and then the curve with LineTo gives; and the rows it keeps for each
 // column must be the pixels LineTo paints.
-#include "platform/Canvas.h"
-#include "platform/Raster.h"
-#include "platform/RetainedPlot.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Raster.h"
+#include "platform/core/RecordedPicture.h"
+#include "platform/core/RetainedPlot.h"
 #include "tests/Pixels.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
-#include <iterator>
+#include <span>
 #include <vector>
 
 using namespace pixels;
@@ -34,18 +35,22 @@ private slots:
 
 namespace {
 
-constexpr QRgb Grey = 0xFFC8C8C8u;
+constexpr TPixel Grey = 0xFFC8C8C8u;
+constexpr TPixel Green = 0xFF00FF00u;
+constexpr TSize PictureSize{200, 130};
 
-QImage Picture(QSize size, qreal ratio, QRgb fill = Grey)
+TDeviceSize DeviceSize(TSize size, double ratio)
 {
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(fill);
-    return image;
+    return {static_cast<int>(size.Width * ratio), static_cast<int>(size.Height * ratio)};
+}
+
+TRecordedPicture Picture(double ratio, TPixel fill = Grey)
+{
+    return TRecordedPicture(DeviceSize(PictureSize, ratio), ratio, fill);
 }
 
 // A box with a frame and a cross of axes: a panel, not quite the demo's.
-const QRect Area(QPoint(19, 14), QPoint(151, 96));
+const TRect Area{19, 14, 152, 97};
 
 void DrawBackground(TCanvas& canvas)
 {
@@ -63,36 +68,45 @@ void DrawBackground(TCanvas& canvas)
     canvas.LineTo(140, 55);
 }
 
-void DrawPlainly(TCanvas& canvas, const std::vector<QPoint>& curve, const TPen& pen)
+void DrawPlainly(TCanvas& canvas, const std::vector<TPoint>& curve, const TPen& pen)
 {
     DrawBackground(canvas);
     canvas.Pen = pen;
-    canvas.MoveTo(curve.front().x(), curve.front().y());
+    canvas.MoveTo(curve.front().X, curve.front().Y);
     for (std::size_t i = 1; i < curve.size(); ++i)
-        canvas.LineTo(curve[i].x(), curve[i].y());
+        canvas.LineTo(curve[i].X, curve[i].Y);
 }
 
 // A curve from the axis with one point a column, as the panels draw, or with x steps of 0 to 3
 // when `uneven`; now and then it reaches out of the box.
-std::vector<QPoint> RandomCurve(QRandomGenerator& random, bool uneven)
+std::vector<TPoint> RandomCurve(QRandomGenerator& random, bool uneven)
 {
-    std::vector<QPoint> curve{{50, 55}};
+    std::vector<TPoint> curve{{50, 55}};
     int x = 50;
     while (x < 140) {
         x += uneven ? random.bounded(4) : 1;
         const int reach = random.bounded(10) == 0 ? 60 : 40;
-        curve.emplace_back(x, 55 - reach + random.bounded(2 * reach + 1));
+        curve.push_back({x, 55 - reach + random.bounded(2 * reach + 1)});
     }
     return curve;
 }
 
+// The same points in device pixels at ratio 1.
+std::vector<TDevicePoint> AtRatioOne(const std::vector<TPoint>& curve)
+{
+    std::vector<TDevicePoint> points;
+    for (const TPoint& point : curve)
+        points.push_back({point.X, point.Y});
+    return points;
+}
+
 // Moves some points, as a tick moves a stretch of the curve, or none.
-void MoveSomePoints(QRandomGenerator& random, std::vector<QPoint>& curve)
+void MoveSomePoints(QRandomGenerator& random, std::vector<TPoint>& curve)
 {
     const int first = random.bounded(int(curve.size()));
     const int last = std::min(int(curve.size()) - 1, first + random.bounded(30));
     for (int i = first; i <= last && random.bounded(4) != 0; ++i)
-        curve[std::size_t(i)].setY(curve[std::size_t(i)].y() + random.bounded(-12, 13));
+        curve[std::size_t(i)].Y += random.bounded(-12, 13);
 }
 
 } // namespace
@@ -115,23 +129,20 @@ void TestRetainedPlot::columnsAreThePixelsLineToPaints()
 
     QRandomGenerator random(7 + penWidth);
     for (int trial = 0; trial < 8; ++trial) {
-        const std::vector<QPoint> curve = RandomCurve(random, uneven);
-        QImage image = Picture({200, 130}, 1, White);
-        TCanvas canvas(image);
+        const std::vector<TPoint> curve = RandomCurve(random, uneven);
+        TRecordedPicture picture = Picture(1, White);
+        TCanvas canvas(picture);
         canvas.Pen.Width = penWidth;
-        canvas.MoveTo(curve.front().x(), curve.front().y());
+        canvas.MoveTo(curve.front().X, curve.front().Y);
         for (std::size_t i = 1; i < curve.size(); ++i)
-            canvas.LineTo(curve[i].x(), curve[i].y());
+            canvas.LineTo(curve[i].X, curve[i].Y);
 
-        const TRetainedPlot::Columns columns = TRetainedPlot::CurveColumns(curve, raster::DevicePen(penWidth, 1));
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const TRetainedPlot::Run run = columns.At(x);
-                if ((row[x] != White) != (y >= run.top && y <= run.bottom))
+        const TCurveRows rows = TCurveRows::Of(AtRatioOne(curve), raster::DevicePen(penWidth, 1));
+        const TPicture& pixels = picture.Pixels();
+        for (int y = 0; y < pixels.Height(); ++y)
+            for (int x = 0; x < pixels.Width(); ++x)
+                if ((pixels.Pixel(x, y) != White) != rows.At(x).Contains(y))
                     QFAIL(qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            }
-        }
     }
 }
 
@@ -140,17 +151,13 @@ void TestRetainedPlot::columnsAreThePixelsLineToPaints()
 void TestRetainedPlot::stepToTheNextColumnAtEveryHeight()
 {
     for (int height = -600; height <= 600; ++height) {
-        const std::vector<QPoint> segment{{10, 700}, {11, 700 + height}};
-        TRetainedPlot::Run walked[2];
-        std::fill(std::begin(walked), std::end(walked),
-                  TRetainedPlot::Run{std::numeric_limits<int>::max(), std::numeric_limits<int>::min()});
-        raster::WalkLine(segment[0], segment[1], [&walked](int x, int y) {
-            TRetainedPlot::Run& run = walked[x - 10];
-            run = {std::min(run.top, y), std::max(run.bottom, y)};
-        });
-        const TRetainedPlot::Columns columns = TRetainedPlot::CurveColumns(segment, {1, 0});
-        QCOMPARE(columns.At(10), walked[0]);
-        QCOMPARE(columns.At(11), walked[1]);
+        const std::vector<TDevicePoint> segment{{10, 700}, {11, 700 + height}};
+        TSpan walked[2];
+        raster::WalkLine(segment[0], segment[1],
+                         [&walked](int x, int y) { walked[x - 10] = Union(walked[x - 10], TSpan{y, y + 1}); });
+        const TCurveRows rows = TCurveRows::Of(segment, {1, 0});
+        QCOMPARE(rows.At(10), walked[0]);
+        QCOMPARE(rows.At(11), walked[1]);
     }
 }
 
@@ -177,11 +184,11 @@ void TestRetainedPlot::pictureStaysThatOfDrawingItAllAgain()
     QFETCH(bool, uneven);
 
     QRandomGenerator random(20260 + penWidth);
-    QImage kept = Picture({200, 130}, ratio);
-    QImage plain = kept.copy();
+    TRecordedPicture kept = Picture(ratio);
+    TRecordedPicture plain = Picture(ratio);
     TCanvas keptCanvas(kept);
     TRetainedPlot plot;
-    std::vector<QPoint> curve = RandomCurve(random, uneven);
+    std::vector<TPoint> curve = RandomCurve(random, uneven);
     TPen pen{clRed, penWidth};
     for (int tick = 1; tick <= 120; ++tick) {
         MoveSomePoints(random, curve);
@@ -195,60 +202,56 @@ void TestRetainedPlot::pictureStaysThatOfDrawingItAllAgain()
         }
         if (tick % 25 == 0)
             pen.Color = pen.Color == clRed ? clPurple : clRed;
-        std::vector<QPoint> drawn = curve;
+        std::vector<TPoint> drawn = curve;
         if (tick % 31 == 0)
             std::swap(drawn[3], drawn[20]); // a curve that goes back
         if (tick == 60) {
             // A picture that shrinks and grows back keeps its part, the rest in a new colour.
-            for (QImage* image : {&kept, &plain}) {
-                QImage grown = Picture({200, 130}, ratio, 0xFF00FF00u);
-                QImage shrunk = image->copy(0, 0, image->width() / 2, image->height());
-                for (int y = 0; y < shrunk.height(); ++y)
-                    std::copy_n(reinterpret_cast<const QRgb*>(shrunk.constScanLine(y)), shrunk.width(),
-                                reinterpret_cast<QRgb*>(grown.scanLine(y)));
-                *image = grown;
+            const TDeviceSize size = DeviceSize(PictureSize, ratio);
+            for (TRecordedPicture* picture : {&kept, &plain}) {
+                picture->Resize({size.Width / 2, size.Height}, ratio, Green);
+                picture->Resize(size, ratio, Green);
             }
-            // Whatever was kept there is gone, as a form records it when it is resized.
-            TChangeRecord(&keptCanvas.Changes()).Add(QRect(kept.width() / 2, 0, kept.width(), kept.height()));
         }
         plot.Draw(keptCanvas, Area, DrawBackground, drawn, pen);
         // A canvas of its own each time: one that remembers its fills would redraw them only in
         // part.
         TCanvas plainCanvas(plain);
         DrawPlainly(plainCanvas, drawn, pen);
-        QVERIFY2(kept == plain, qPrintable(QStringLiteral("tick %1").arg(tick)));
+        QVERIFY2(SamePixels(kept.Pixels(), plain.Pixels()), qPrintable(QStringLiteral("tick %1").arg(tick)));
     }
 }
 
 void TestRetainedPlot::unchangedCurveChangesNothing()
 {
     QRandomGenerator random(3);
-    QImage image = Picture({200, 130}, 1);
-    TCanvas canvas(image);
+    TRecordedPicture picture = Picture(1);
+    TCanvas canvas(picture);
     TRetainedPlot plot;
-    const std::vector<QPoint> curve = RandomCurve(random, false);
+    const std::vector<TPoint> curve = RandomCurve(random, false);
     plot.Draw(canvas, Area, DrawBackground, curve, {clBlue, 2});
-    QVERIFY(!canvas.Changes().TakeToShow(image).isEmpty());
+    QVERIFY(!picture.TakeToShow().empty());
     plot.Draw(canvas, Area, DrawBackground, curve, {clBlue, 2});
-    QVERIFY(canvas.Changes().TakeToShow(image).isEmpty());
+    QVERIFY(picture.TakeToShow().empty());
 }
 
 void TestRetainedPlot::changesShownCoverEveryChangedPixel()
 {
     QRandomGenerator random(11);
-    QImage image = Picture({200, 130}, 1);
-    TCanvas canvas(image);
+    TRecordedPicture picture = Picture(1);
+    TCanvas canvas(picture);
     TRetainedPlot plot;
-    std::vector<QPoint> curve = RandomCurve(random, false);
+    std::vector<TPoint> curve = RandomCurve(random, false);
     for (int tick = 0; tick < 40; ++tick) {
-        const QImage before = image.copy();
+        const TPicture before = picture.Pixels().Copy();
         MoveSomePoints(random, curve);
         plot.Draw(canvas, Area, DrawBackground, curve, {clBlue, 2});
-        const QRegion shown = canvas.Changes().TakeToShow(image);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != before.pixel(x, y))
-                    QVERIFY2(shown.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        const std::span<const TRect> shown = picture.TakeToShow();
+        for (int y = 0; y < before.Height(); ++y)
+            for (int x = 0; x < before.Width(); ++x)
+                if (picture.Pixels().Pixel(x, y) != before.Pixel(x, y))
+                    QVERIFY2(std::any_of(shown.begin(), shown.end(), [x, y](const TRect& rect) { return rect.Contains({x, y}); }),
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
     }
 }
 

@@ -115,7 +115,7 @@ void TForm::RepaintInvalidated()
                 grown = true;
             }
         }
-        Repaint(std::span<const TRect>(rest, groupEnd), bounds);
+        Repaint(std::span<const TRect>(&*rest, static_cast<std::size_t>(groupEnd - rest)), bounds);
         rest = groupEnd;
     }
     repainting_.clear();
