@@ -18,6 +18,7 @@ packages=(
     desktop-file-utils appstream reuse  # checks of the desktop entries, metadata and licensing
     dpkg-dev file lintian               # building the Debian package and checking it
     clang-tidy cppcheck binutils        # static analysis, reading the programs' ELF headers
+    emscripten                          # compiles the forms with no toolkit in reach
 )
 if [ "${1:-}" = bench ]; then
     packages+=(valgrind python3-matplotlib)  # instruction counts; the plotting library compared with
