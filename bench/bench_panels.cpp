@@ -10,7 +10,8 @@
 //   nothing drawn.
 // The mean time a frame is also given as a share of the 50 ms tick it must fit in.
 #include "bench/BenchRatio.h"
-#include "platform/Application.h"
+#include "platform/core/Application.h"
+#include "platform/core/RecordedPicture.h"
 #include "Rividuzivozer/Main.h"
 #include "Rividuzivozer/PanelPlotter.h"
 
@@ -32,14 +33,9 @@ std::unique_ptr<TForm1> MakeForm()
     return form;
 }
 
-TBounds BoundsOf(const TBevel& bevel)
+std::array<TRect, 3> Panels(const TForm1& form)
 {
-    return {bevel.Left(), bevel.Top(), bevel.Width(), bevel.Height()};
-}
-
-std::array<TBounds, 3> Panels(const TForm1& form)
-{
-    return {BoundsOf(form.Bevel1), BoundsOf(form.Bevel2), BoundsOf(form.Bevel3)};
+    return {form.Bevel1.BoundsRect(), form.Bevel2.BoundsRect(), form.Bevel3.BoundsRect()};
 }
 
 void BM_DrawPanels(benchmark::State& state)
@@ -48,22 +44,22 @@ void BM_DrawPanels(benchmark::State& state)
     for (auto _ : state) {
         form->Model.AdvanceClock(false);
         form->DrawPanels();
-        benchmark::DoNotOptimize(form->Pixels().constBits());
+        benchmark::DoNotOptimize(form->Pixels().Bits());
     }
 }
 
 void BM_DrawPanelsAfresh(benchmark::State& state)
 {
     auto form = MakeForm();
-    QImage pixels = form->Pixels().copy();
+    TRecordedPicture pixels(form->Pixels().Size(), form->Pixels().Ratio(), 0);
     const WaveParameters parameters;
     for (auto _ : state) {
         form->Model.AdvanceClock(false);
         TCanvas canvas(pixels);
         int curve = 1;
-        for (const TBounds& panel : Panels(*form))
+        for (const TRect& panel : Panels(*form))
             DrawPanel(canvas, panel, curve++, form->Model, parameters);
-        benchmark::DoNotOptimize(pixels.constBits());
+        benchmark::DoNotOptimize(pixels.Pixels().Bits());
     }
 }
 
@@ -74,7 +70,7 @@ void BM_WaveValues(benchmark::State& state)
     for (auto _ : state) {
         form->Model.AdvanceClock(false);
         int curve = 1;
-        for (const TBounds& panel : Panels(*form)) {
+        for (const TRect& panel : Panels(*form)) {
             for (int i = 0; i < ColumnCount(panel); ++i)
                 benchmark::DoNotOptimize(Trunc(form->Model.CurveValue(curve, i, parameters)));
             ++curve;
@@ -86,14 +82,14 @@ void BM_QPainterPanels(benchmark::State& state)
 {
     auto form = MakeForm();
     const WaveParameters parameters;
-    QImage pixels(form->Pixels().size(), QImage::Format_RGB32);
+    QImage pixels(form->Pixels().Width(), form->Pixels().Height(), QImage::Format_RGB32);
     const QColor colors[] = {Qt::red, Qt::blue, QColor(128, 0, 128)};
     for (auto _ : state) {
         form->Model.AdvanceClock(false);
         QPainter painter(&pixels);
         int curve = 1;
-        for (const TBounds& panel : Panels(*form)) {
-            const QRect box(panel.Left, panel.Top, panel.Width, panel.Height);
+        for (const TRect& panel : Panels(*form)) {
+            const QRect box(panel.Left, panel.Top, panel.Width(), panel.Height());
             const int x0 = AxisColumn(panel);
             const int mid = AxisRow(panel);
             painter.fillRect(box, Qt::white);

@@ -6,7 +6,7 @@
 // computed and the trail point stored, nothing drawn. The scene's mean time is also given as a
 // share of the 10 ms tick it must fit in.
 #include "bench/BenchRatio.h"
-#include "platform/Application.h"
+#include "platform/core/Application.h"
 #include "Vavedivurar/Main.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +21,7 @@ void BM_DrawScene(benchmark::State& state)
     form->Timer1.SetEnabled(false);
     for (auto _ : state) {
         form->Timer1.Fire();
-        benchmark::DoNotOptimize(form->Pixels().constBits());
+        benchmark::DoNotOptimize(form->Pixels().Bits());
     }
 }
 

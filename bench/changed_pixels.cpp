@@ -8,7 +8,8 @@
 //   changed_pixels interference|oscillator FIRST LAST
 // prints the mean number of changed pixels a tick over ticks FIRST to LAST (the first tick
 // is 1, as in the running program).
-#include "platform/Application.h"
+#include "platform/core/Application.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "Vavedivurar/Main.h"
 
@@ -20,17 +21,14 @@
 
 namespace {
 
-qint64 DifferingPixels(const QImage& before, const QImage& after)
+qint64 DifferingPixels(const TPicture& before, const TPicture& after)
 {
-    if (before.size() != after.size())
-        return qint64(after.width()) * after.height();
+    if (before.Size() != after.Size())
+        return qint64(after.Width()) * after.Height();
     qint64 differing = 0;
-    for (int y = 0; y < after.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        for (int x = 0; x < after.width(); ++x)
-            differing += a[x] != b[x];
-    }
+    for (int y = 0; y < after.Height(); ++y)
+        for (int x = 0; x < after.Width(); ++x)
+            differing += before.Pixel(x, y) != after.Pixel(x, y);
     return differing;
 }
 
@@ -39,20 +37,21 @@ double MeanChangedPixels(int first, int last)
 {
     auto form = CreateFormObject<Form>();
     form->Timer1.SetEnabled(false);
-    form->show();
+    form->Show();
+    const QWidget& window = qt::Widget(*form);
     QElapsedTimer waited;
     waited.start();
-    while (!(form->windowHandle() && form->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
 
-    QImage before = form->Pixels().copy();
+    TPicture before = form->Pixels().Copy();
     qint64 changed = 0;
     for (int tick = 1; tick <= last; ++tick) {
         form->Timer1.Fire();
         QApplication::processEvents();
         if (tick >= first)
             changed += DifferingPixels(before, form->Pixels());
-        before = form->Pixels().copy();
+        before = form->Pixels().Copy();
     }
     return double(changed) / (last - first + 1);
 }

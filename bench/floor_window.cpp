@@ -10,7 +10,7 @@
 //   floor_window interference|oscillator square PIXELS
 // Its ticks are logged under the demos' own category (demos.timer), so the benchmark counts
 // them the same way.
-#include "platform/Bounds.h"
+#include "platform/core/Geometry.h"
 #include "Rividuzivozer/WindowDesign.h"
 #include "Vavedivurar/WindowDesign.h"
 
@@ -31,11 +31,11 @@ Q_LOGGING_CATEGORY(lcTimer, "demos.timer", QtInfoMsg)
 
 class FloorWindow : public QWidget {
 public:
-    FloorWindow(const TBounds& place, int intervalMs, const QRect& shownEachTick)
+    FloorWindow(const TRect& place, int intervalMs, const QRect& shownEachTick)
         : shownEachTick_(shownEachTick)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(place.Left, place.Top, place.Width, place.Height);
+        setGeometry(place.Left, place.Top, place.Width(), place.Height());
         picture_ = QImage(size(), QImage::Format_RGB32);
         QPainter painter(&picture_);
         QLinearGradient gradient(0, 0, width(), height());
@@ -71,7 +71,7 @@ private:
 };
 
 struct Design {
-    TBounds place;
+    TRect place;
     int intervalMs;
 };
 
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: floor_window interference|oscillator whole|square PIXELS\n");
         return 2;
     }
-    QRect shown(0, 0, design.place.Width, design.place.Height);
+    QRect shown(0, 0, design.place.Width(), design.place.Height());
     if (what == QLatin1String("square")) {
         const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(arguments.value(3).toDouble()))));
         shown = QRect(10, 10, side, side);

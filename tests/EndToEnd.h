@@ -6,16 +6,29 @@
 // and takes pictures of the screen.
 #pragma once
 
-#include "platform/Bounds.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Picture.h"
 
 #include <QImage>
 #include <QProcess>
 #include <QRect>
 
 // Where a window stands on a screen with no window manager: unframed, at its design place.
-inline QRect ScreenArea(const TBounds& place)
+inline QRect ScreenArea(const TRect& place)
 {
-    return QRect(place.Left, place.Top, place.Width, place.Height);
+    return QRect(place.Left, place.Top, place.Width(), place.Height());
+}
+
+// The screen's pictures read by the scans of tests/Pixels.h, which find these by the image's
+// type. The pictures are grabbed as opaque RGB32, whose pixels are the scans' colours as they are.
+inline TPixel PixelAt(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y);
+}
+
+inline QRect AreaOf(const QImage& image)
+{
+    return image.rect();
 }
 
 class DemoRun {

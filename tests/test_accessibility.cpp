@@ -5,8 +5,8 @@
 // technology reads it: every control of the interference window has a Hungarian name and a
 // description that says which wave, which quantity, its range and unit; each window says what
 // its pictures show.
-#include "platform/Application.h"
-#include "platform/UpDown.h"
+#include "platform/core/Application.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "Vavedivurar/Main.h"
 
@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -26,16 +27,19 @@ QString Spoken(QObject* object, QAccessible::Text text)
 }
 
 // A widget of the window by its object name; the spin buttons' arrows by "UpDown1/up" and the like.
-QWidget* Control(QWidget* window, const QString& path)
+QWidget* Control(const Rividuzivozer::TForm1& form, const QString& path)
 {
     const QStringList parts = path.split(QLatin1Char('/'));
-    auto* control = window->findChild<QWidget*>(parts.first());
-    if (!control || parts.size() == 1)
-        return control;
-    auto* spin = qobject_cast<TUpDown*>(control);
-    if (!spin)
-        return nullptr;
-    return parts[1] == QLatin1String("up") ? spin->UpButton() : spin->DownButton();
+    if (parts.size() == 1)
+        return qt::Widget(form).findChild<QWidget*>(parts.first());
+    const std::pair<QLatin1String, TUpDown Rividuzivozer::TForm1::*> spins[] = {
+        {QLatin1String("UpDown1"), &Rividuzivozer::TForm1::UpDown1},
+        {QLatin1String("UpDown2"), &Rividuzivozer::TForm1::UpDown2},
+    };
+    for (const auto& [name, spin] : spins)
+        if (parts.first() == name)
+            return &qt::Arrow(form.*spin, parts[1] == QLatin1String("up") ? +1 : -1);
+    return nullptr;
 }
 
 } // namespace
@@ -108,7 +112,7 @@ void TestAccessibility::interferenceControlsSayWhatTheySet()
     QFETCH(QString, name);
     QFETCH(QStringList, facts);
 
-    QObject* widget = Control(interference_.get(), control);
+    QObject* widget = Control(*interference_, control);
     QVERIFY(widget);
     QCOMPARE(Spoken(widget, QAccessible::Name), name);
     const QString description = Spoken(widget, QAccessible::Description);
@@ -120,7 +124,7 @@ void TestAccessibility::everyControlHasANameAndADescription()
 {
     // Walks the accessibility tree, as a screen reader does, so a control added later without
     // words for it fails here.
-    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(interference_.get())};
+    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&qt::Widget(*interference_))};
     int controls = 0;
     while (!pending.isEmpty()) {
         QAccessibleInterface* accessible = pending.takeFirst();
@@ -156,8 +160,8 @@ void TestAccessibility::windowsSayWhatThePicturesShow()
     QFETCH(QString, name);
     QFETCH(QStringList, facts);
 
-    QWidget* form = window == QLatin1String("Rividuzivozer") ? static_cast<QWidget*>(interference_.get())
-                                                             : oscillator_.get();
+    QWidget* form = window == QLatin1String("Rividuzivozer") ? &qt::Widget(*interference_)
+                                                             : &qt::Widget(*oscillator_);
     QCOMPARE(Spoken(form, QAccessible::Name), name);
     const QString description = Spoken(form, QAccessible::Description);
     for (const QString& fact : facts)

@@ -7,8 +7,9 @@
 // device pixels wide; no pixel has a colour the picture does not use, so nothing is blurred;
 // and slopes and letters step by single device pixels, so the picture was not drawn at ratio 1
 // and scaled up.
-#include "platform/Application.h"
-#include "platform/Colors.h"
+#include "platform/core/Application.h"
+#include "platform/core/Colors.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "Rividuzivozer/WindowDesign.h"
 #include "tests/Pixels.h"
@@ -33,8 +34,8 @@ struct DemoWindow {
     std::function<void()> tick;
     // Ticks that bring the window to a picture its own tests check at ratio 1.
     int ticks;
-    TBounds design;
-    QSet<QRgb> palette;
+    TRect design;
+    QSet<TPixel> palette;
 };
 
 DemoWindow Interference()
@@ -61,8 +62,8 @@ DemoWindow Oscillator()
 DemoWindow Start(const QString& window)
 {
     DemoWindow demo = window == QLatin1String("Rividuzivozer") ? Interference() : Oscillator();
-    demo.form->show();
-    if (!QTest::qWaitForWindowExposed(demo.form.get()))
+    demo.form->Show();
+    if (!QTest::qWaitForWindowExposed(&qt::Widget(*demo.form)))
         return {};
     for (int tick = 0; tick < demo.ticks; ++tick)
         demo.tick();
@@ -70,12 +71,12 @@ DemoWindow Start(const QString& window)
 }
 
 // The colours of the device pixels that make up one logical pixel.
-QSet<QRgb> BlockColors(const QImage& pixels, QPoint logical)
+QSet<TPixel> BlockColors(const TPicture& pixels, QPoint logical)
 {
-    QSet<QRgb> colors;
+    QSet<TPixel> colors;
     for (int dy = 0; dy < Ratio; ++dy)
         for (int dx = 0; dx < Ratio; ++dx)
-            colors.insert(pixels.pixel(logical.x() * Ratio + dx, logical.y() * Ratio + dy));
+            colors.insert(pixels.Pixel(logical.x() * Ratio + dx, logical.y() * Ratio + dy));
     return colors;
 }
 
@@ -114,13 +115,14 @@ void TestHighDpi::layoutStaysInLogicalPixels()
     const DemoWindow demo = Start(window);
     QVERIFY2(demo.form, "the window was not shown");
 
-    QCOMPARE(demo.form->devicePixelRatioF(), Ratio);
-    QCOMPARE(demo.form->Width(), demo.design.Width);
-    QCOMPARE(demo.form->Height(), demo.design.Height);
-    const QImage& pixels = demo.form->Pixels();
-    QCOMPARE(pixels.devicePixelRatio(), Ratio);
-    QCOMPARE(pixels.size(), demo.form->size() * Ratio);
-    if (auto* edit = demo.form->findChild<QWidget*>(QStringLiteral("Edit1")))
+    const QWidget& form = qt::Widget(*demo.form);
+    QCOMPARE(form.devicePixelRatioF(), Ratio);
+    QCOMPARE(demo.form->Width(), demo.design.Width());
+    QCOMPARE(demo.form->Height(), demo.design.Height());
+    const TPicture& pixels = demo.form->Pixels();
+    QCOMPARE(pixels.Ratio(), Ratio);
+    QCOMPARE(QSize(pixels.Width(), pixels.Height()), form.size() * Ratio);
+    if (auto* edit = form.findChild<QWidget*>(QStringLiteral("Edit1")))
         QCOMPARE(edit->geometry(), QRect(360, 120, 57, 26));
 }
 
@@ -128,7 +130,7 @@ void TestHighDpi::logicalPixelsAreWholeDeviceBlocks_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QPoint>("logical");
-    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<TPixel>("color");
 
     // Panel 1's frame, width 2: logical rows 15 and 16, so device rows 30 to 33.
     QTest::newRow("above panel 1's frame") << "Rividuzivozer" << QPoint(100, 14) << ColorToRGB(clBtnFace);
@@ -173,11 +175,11 @@ void TestHighDpi::logicalPixelsAreWholeDeviceBlocks()
 {
     QFETCH(QString, window);
     QFETCH(QPoint, logical);
-    QFETCH(QRgb, color);
+    QFETCH(TPixel, color);
     const DemoWindow demo = Start(window);
     QVERIFY2(demo.form, "the window was not shown");
 
-    QCOMPARE(BlockColors(demo.form->Pixels(), logical), QSet<QRgb>{color});
+    QCOMPARE(BlockColors(demo.form->Pixels(), logical), QSet<TPixel>{color});
 }
 
 void TestHighDpi::pictureIsSharpAtDeviceResolution_data()
@@ -190,18 +192,18 @@ void TestHighDpi::pictureIsSharpAtDeviceResolution()
     QFETCH(QString, window);
     const DemoWindow demo = Start(window);
     QVERIFY2(demo.form, "the window was not shown");
-    const QImage& pixels = demo.form->Pixels();
+    const TPicture& pixels = demo.form->Pixels();
 
     int finerThanLogical = 0;
-    for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            const QRgb pixel = pixels.pixel(x, y);
+    for (int y = 0; y < pixels.Height(); ++y) {
+        for (int x = 0; x < pixels.Width(); ++x) {
+            const TPixel pixel = pixels.Pixel(x, y);
             if (!demo.palette.contains(pixel))
                 QFAIL(qPrintable(QStringLiteral("colour %1 at device (%2, %3)").arg(pixel, 8, 16).arg(x).arg(y)));
         }
     }
-    for (int y = 0; y + 1 < pixels.height() / Ratio; ++y)
-        for (int x = 0; x + 1 < pixels.width() / Ratio; ++x)
+    for (int y = 0; y + 1 < pixels.Height() / Ratio; ++y)
+        for (int x = 0; x + 1 < pixels.Width() / Ratio; ++x)
             finerThanLogical += BlockColors(pixels, QPoint(x, y)).size() > 1;
     QCOMPARE_GT(finerThanLogical, 100);
 }

@@ -3,14 +3,12 @@
 
 // The Rividuzivozer window through a double lesson: a million ticks (about fourteen hours)
 // with random phases. Nothing drifts and nothing grows.
-#include "platform/Application.h"
-#include "platform/UpDown.h"
+#include "platform/core/Application.h"
+#include "platform/core/RunTime.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
-#include "runtime/RunTime.h"
 #include "tests/Endurance.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -48,8 +46,8 @@ void TestInterferenceEndurance::cleanup()
 
 void TestInterferenceEndurance::Show()
 {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_->Show();
+    QVERIFY(QTest::qWaitForWindowActive(&qt::Widget(*form_)));
     QCOMPARE(form_->Model.SimTime, 0.0);
 }
 
@@ -61,8 +59,8 @@ void TestInterferenceEndurance::millionTicksWithRandomPhases()
 {
     const int ticks = LongRunTicks(1000000);
     Show();
-    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
-    QVERIFY(form_->CheckBox1->isChecked());
+    QTest::mouseClick(&qt::Widget(form_->CheckBox1), Qt::LeftButton);
+    QVERIFY(form_->CheckBox1.Checked());
     int draws = 0;
     double lastDraw = -1;
     form_->PhaseRandom = [&draws, &lastDraw] {
@@ -71,7 +69,8 @@ void TestInterferenceEndurance::millionTicksWithRandomPhases()
         return lastDraw;
     };
 
-    const qsizetype pictureBytes = form_->Pixels().sizeInBytes();
+    const TDeviceSize pictureSize = form_->Pixels().Size();
+    const QWidget& window = qt::Widget(*form_);
     std::size_t heapAtStart = 0;
     std::size_t residentAtStart = 0;
     int objectsAtStart = 0;
@@ -86,11 +85,11 @@ void TestInterferenceEndurance::millionTicksWithRandomPhases()
         QCOMPARE(clock == 0.0, wraps);
         if (wraps) {
             QCOMPARE(draws, tick / 200);
-            const int phase = form_->UpDown2->Position();
+            const int phase = form_->UpDown2.Position();
             QCOMPARE(phase, static_cast<int>(std::trunc(lastDraw * 360 - 180)));
             QCOMPARE_GE(phase, -180);
             QCOMPARE_LE(phase, 179);
-            QCOMPARE(form_->Edit2->text(), QString::number(phase));
+            QCOMPARE(QString::fromStdString(form_->Edit2.Text()), QString::number(phase));
             lowestPhase = std::min(lowestPhase, phase);
             highestPhase = std::max(highestPhase, phase);
         }
@@ -100,11 +99,11 @@ void TestInterferenceEndurance::millionTicksWithRandomPhases()
         if (tick == 1000) {
             heapAtStart = HeapInUse();
             residentAtStart = ResidentBytes();
-            objectsAtStart = ObjectCount(*form_);
+            objectsAtStart = ObjectCount(window);
         }
         if (tick > 1000 && tick % 10000 == 0) {
-            QCOMPARE(form_->Pixels().sizeInBytes(), pictureBytes);
-            QCOMPARE(ObjectCount(*form_), objectsAtStart);
+            QCOMPARE(form_->Pixels().Size(), pictureSize);
+            QCOMPARE(ObjectCount(window), objectsAtStart);
             QCOMPARE_LE(HeapInUse(), heapAtStart + HeapSlack);
         }
     }

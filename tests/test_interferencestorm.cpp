@@ -4,16 +4,13 @@
 // The Rividuzivozer window in the hands of a class of students: a seeded storm of user and
 // desktop events between ticks. The boxes always hold their spin positions, and the clock
 // runs on undisturbed.
-#include "platform/Application.h"
-#include "platform/UpDown.h"
+#include "platform/core/Application.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "tests/Endurance.h"
 #include "tests/StormSeed.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QTest>
-#include <QToolButton>
 
 #include <memory>
 
@@ -64,8 +61,8 @@ void TestInterferenceStorm::cleanup()
 
 void TestInterferenceStorm::Show()
 {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_->Show();
+    QVERIFY(QTest::qWaitForWindowActive(&qt::Widget(*form_)));
     QCOMPARE(form_->Model.SimTime, 0.0);
 }
 
@@ -79,11 +76,11 @@ void TestInterferenceStorm::Tick(int times)
 
 void TestInterferenceStorm::VerifyBoxes() const
 {
-    const int frequency = form_->UpDown1->Position();
-    const int phase = form_->UpDown2->Position();
-    QCOMPARE(form_->Edit1->text(), QString::number(frequency));
-    QCOMPARE(form_->Edit2->text(), QString::number(phase));
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("300"));
+    const int frequency = form_->UpDown1.Position();
+    const int phase = form_->UpDown2.Position();
+    QCOMPARE(QString::fromStdString(form_->Edit1.Text()), QString::number(frequency));
+    QCOMPARE(QString::fromStdString(form_->Edit2.Text()), QString::number(phase));
+    QCOMPARE(QString::fromStdString(form_->Edit3.Text()), QStringLiteral("300"));
     QCOMPARE_GE(frequency, 200);
     QCOMPARE_LE(frequency, 500);
     // Only the spin buttons set the frequency: steps of 10 from 300.
@@ -112,12 +109,14 @@ void TestInterferenceStorm::stormOfUserEvents()
 {
     QRandomGenerator random(StormSeed());
     Show();
-    storm_ = std::make_unique<WindowStorm>(*form_, random);
+    QWidget& window = qt::Widget(*form_);
+    storm_ = std::make_unique<WindowStorm>(window, random);
     form_->PhaseRandom = [&random] { return random.generateDouble(); };
-    const QList<QToolButton*> arrows{form_->UpDown1->UpButton(), form_->UpDown1->DownButton(),
-                                     form_->UpDown2->UpButton(), form_->UpDown2->DownButton()};
-    const QList<QWidget*> controls{form_->Edit1, form_->Edit2, form_->Edit3, form_->UpDown1,
-                                   form_->UpDown2, form_->CheckBox1};
+    const QList<QToolButton*> arrows{&qt::Arrow(form_->UpDown1, +1), &qt::Arrow(form_->UpDown1, -1),
+                                     &qt::Arrow(form_->UpDown2, +1), &qt::Arrow(form_->UpDown2, -1)};
+    const QList<QWidget*> controls{&qt::Widget(form_->Edit1),   &qt::Widget(form_->Edit2),
+                                   &qt::Widget(form_->Edit3),   &qt::Widget(form_->UpDown1),
+                                   &qt::Widget(form_->UpDown2), &qt::Widget(form_->CheckBox1)};
     auto anyOf = [&random](const auto& list) { return list.at(random.bounded(static_cast<int>(list.size()))); };
 
     for (event_ = 1; event_ <= 20000; ++event_) {
@@ -136,17 +135,17 @@ void TestInterferenceStorm::stormOfUserEvents()
             storm_->KeyEvent(*anyOf(controls));
             break;
         case 6:
-            storm_->KeyEvent(QApplication::focusWidget() ? *QApplication::focusWidget() : *form_);
+            storm_->KeyEvent(QApplication::focusWidget() ? *QApplication::focusWidget() : window);
             break;
         case 7:
-            storm_->ClickEvent(*form_);
+            storm_->ClickEvent(window);
             break;
         case 8:
             storm_->PasteOrDropEvent(*anyOf(controls));
             break;
         case 9:
             storm_->SetLastEvent(QStringLiteral("toggle the check box"));
-            QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+            QTest::mouseClick(&qt::Widget(form_->CheckBox1), Qt::LeftButton);
             break;
         case 10:
             storm_->WindowEvent();
@@ -159,8 +158,8 @@ void TestInterferenceStorm::stormOfUserEvents()
         VerifyBoxes();
         QCOMPARE(form_->Model.SimTime, shadowClock_.SimTime);
         QCOMPARE_LE(form_->Model.SimTime, 10.0);
-        if (form_->isVisible())
-            QCOMPARE(form_->Pixels().size(), form_->size());
+        if (window.isVisible())
+            QCOMPARE(QSize(form_->Pixels().Width(), form_->Pixels().Height()), window.size());
     }
 }
 

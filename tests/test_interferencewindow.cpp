@@ -3,8 +3,9 @@
 
 // The Rividuzivozer window: its layout, the spin buttons and read-only boxes, the random
 // phase on a wrap of the clock, the one-time activation, and what each tick paints.
-#include "platform/Application.h"
-#include "platform/UpDown.h"
+#include "platform/core/Application.h"
+#include "platform/core/Raster.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "Rividuzivozer/PanelPlotter.h"
 #include "tests/Pixels.h"
@@ -18,6 +19,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 using namespace pixels;
 using Rividuzivozer::TForm1;
@@ -55,17 +60,30 @@ private:
     // Showing the window activates it, which resets the clock.
     void Show();
     void Tick(int times = 1);
-    QImage Panel(const QImage& pixels, int number) const;
+    TPicture Panel(const TPicture& pixels, int number) const;
 
     std::unique_ptr<TForm1> form_;
 };
 
 namespace {
 
-void Click(QToolButton* button, int times)
+void Click(QToolButton& button, int times)
 {
     for (int i = 0; i < times; ++i)
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+// The spin buttons by name, as the tables name them.
+const TUpDown* SpinNamed(const TForm1& form, const QString& name)
+{
+    const std::pair<QLatin1String, TUpDown TForm1::*> spins[] = {
+        {QLatin1String("UpDown1"), &TForm1::UpDown1},
+        {QLatin1String("UpDown2"), &TForm1::UpDown2},
+    };
+    for (const auto& [spinName, spin] : spins)
+        if (name == spinName)
+            return &(form.*spin);
+    return nullptr;
 }
 
 } // namespace
@@ -83,8 +101,8 @@ void TestInterferenceWindow::cleanup()
 
 void TestInterferenceWindow::Show()
 {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_->Show();
+    QVERIFY(QTest::qWaitForWindowActive(&qt::Widget(*form_)));
 }
 
 void TestInterferenceWindow::Tick(int times)
@@ -93,9 +111,10 @@ void TestInterferenceWindow::Tick(int times)
         form_->Timer1.Fire();
 }
 
-QImage TestInterferenceWindow::Panel(const QImage& pixels, int number) const
+TPicture TestInterferenceWindow::Panel(const TPicture& pixels, int number) const
 {
-    return pixels.copy(form_->FindGraphicControl(QStringLiteral("Bevel%1").arg(number))->BoundsRect());
+    const std::string bevel = "Bevel" + std::to_string(number);
+    return pixels.Copy(raster::ToDevice(form_->FindGraphicControl(bevel)->BoundsRect(), pixels.Ratio()));
 }
 
 void TestInterferenceWindow::controlsStandAtTheirPlaces_data()
@@ -122,7 +141,7 @@ void TestInterferenceWindow::controlsStandAtTheirPlaces()
     QFETCH(QString, text);
     Show();
 
-    auto* widget = form_->findChild<QWidget*>(name);
+    auto* widget = qt::Widget(*form_).findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), bounds);
     QVERIFY(widget->isVisible());
@@ -153,21 +172,22 @@ void TestInterferenceWindow::panelsStandAtTheirPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
 
-    const TGraphicControl* bevel = form_->FindGraphicControl(name);
+    const TGraphicControl* bevel = form_->FindGraphicControl(name.toStdString());
     QVERIFY(bevel);
-    QCOMPARE(bevel->BoundsRect(), bounds);
+    QCOMPARE(ToQRect(bevel->BoundsRect()), bounds);
 }
 
 void TestInterferenceWindow::windowAtItsDesignPlaceAndSize()
 {
     Show();
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Rividuzivozer"));
-    QCOMPARE(form_->frameGeometry().topLeft(), QPoint(229, 147));
+    const QWidget& window = qt::Widget(*form_);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Rividuzivozer"));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(229, 147));
     QCOMPARE(form_->Width(), 451);
     QCOMPARE(form_->Height(), 418);
     QCOMPARE(form_->Color(), clBtnFace);
-    QCOMPARE(QFontInfo(form_->font()).pixelSize(), 16);
-    QCOMPARE(QFontInfo(form_->Edit1->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(QFontInfo(window.font()).pixelSize(), 16);
+    QCOMPARE(QFontInfo(qt::Widget(form_->Edit1).font()).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(form_->Timer1.Interval(), 50);
 }
 
@@ -189,7 +209,7 @@ void TestInterferenceWindow::spinButtonsHaveTheirRanges()
     QFETCH(int, maximum);
     QFETCH(int, position);
 
-    const auto* upDown = form_->findChild<TUpDown*>(name);
+    const TUpDown* upDown = SpinNamed(*form_, name);
     QVERIFY(upDown);
     QCOMPARE(upDown->Min(), minimum);
     QCOMPARE(upDown->Max(), maximum);
@@ -200,8 +220,9 @@ void TestInterferenceWindow::spinButtonsHaveTheirRanges()
 void TestInterferenceWindow::focusStartsInEdit1AndTabsInOrder()
 {
     Show();
-    QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-    const QList<QWidget*> order{form_->Edit2, form_->Edit3, form_->UpDown1, form_->UpDown2, form_->CheckBox1, form_->Edit1};
+    QCOMPARE(QApplication::focusWidget(), &qt::Widget(form_->Edit1));
+    const QList<QWidget*> order{&qt::Widget(form_->Edit2),   &qt::Widget(form_->Edit3),     &qt::Widget(form_->UpDown1),
+                                &qt::Widget(form_->UpDown2), &qt::Widget(form_->CheckBox1), &qt::Widget(form_->Edit1)};
     for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -233,35 +254,37 @@ void TestInterferenceWindow::spinButtonClicksStepWithoutWrapping()
     QFETCH(int, downs);
     QFETCH(int, position);
 
-    auto* upDown = form_->findChild<TUpDown*>(spin);
-    auto* edit = form_->findChild<QLineEdit*>(box);
+    const TUpDown* upDown = SpinNamed(*form_, spin);
+    auto* edit = qt::Widget(*form_).findChild<QLineEdit*>(box);
     QVERIFY(upDown && edit);
-    Click(upDown->UpButton(), ups);
-    Click(upDown->DownButton(), downs);
+    Click(qt::Arrow(*upDown, +1), ups);
+    Click(qt::Arrow(*upDown, -1), downs);
     QCOMPARE(upDown->Position(), position);
     QCOMPARE(edit->text(), QString::number(position));
 }
 
 void TestInterferenceWindow::arrowKeysStepTheSpinOfTheFocusedBox()
 {
-    QTest::keyClick(form_->Edit1, Qt::Key_Up);
-    QTest::keyClick(form_->Edit1, Qt::Key_Up);
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("320"));
-    QTest::keyClick(form_->Edit2, Qt::Key_Down);
-    QCOMPARE(form_->Edit2->text(), QStringLiteral("170"));
-    QCOMPARE(form_->UpDown2->Position(), 170);
+    QLineEdit& edit1 = qt::Widget(form_->Edit1);
+    QLineEdit& edit2 = qt::Widget(form_->Edit2);
+    QTest::keyClick(&edit1, Qt::Key_Up);
+    QTest::keyClick(&edit1, Qt::Key_Up);
+    QCOMPARE(edit1.text(), QStringLiteral("320"));
+    QTest::keyClick(&edit2, Qt::Key_Down);
+    QCOMPARE(edit2.text(), QStringLiteral("170"));
+    QCOMPARE(form_->UpDown2.Position(), 170);
     // A held key repeats steps of the same size.
     for (int i = 0; i < 5; ++i)
-        QTest::sendKeyEvent(QTest::KeyAction::Press, form_->Edit2, Qt::Key_Down, QString(), Qt::NoModifier);
-    QTest::sendKeyEvent(QTest::KeyAction::Release, form_->Edit2, Qt::Key_Down, QString(), Qt::NoModifier);
-    QCOMPARE(form_->Edit2->text(), QStringLiteral("120"));
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("300"));
+        QTest::sendKeyEvent(QTest::KeyAction::Press, &edit2, Qt::Key_Down, QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Release, &edit2, Qt::Key_Down, QString(), Qt::NoModifier);
+    QCOMPARE(edit2.text(), QStringLiteral("120"));
+    QCOMPARE(qt::Widget(form_->Edit3).text(), QStringLiteral("300"));
 }
 
 void TestInterferenceWindow::holdingAnArrowRepeatsTheSameStep()
 {
-    QSignalSpy changes(form_->Edit1, &QLineEdit::textChanged);
-    QToolButton* up = form_->UpDown1->UpButton();
+    QSignalSpy changes(&qt::Widget(form_->Edit1), &QLineEdit::textChanged);
+    QToolButton* up = &qt::Arrow(form_->UpDown1, +1);
     QTest::mousePress(up, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(changes.size() >= 4, 5000);
     QTest::mouseRelease(up, Qt::LeftButton);
@@ -275,7 +298,7 @@ void TestInterferenceWindow::holdingAnArrowRepeatsTheSameStep()
 
 void TestInterferenceWindow::boxesRefuseTypingPastingAndDropping()
 {
-    QLineEdit* edit = form_->Edit2;
+    QLineEdit* edit = &qt::Widget(form_->Edit2);
     QTest::keyClicks(edit, QStringLiteral("12x-"));
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -294,6 +317,7 @@ void TestInterferenceWindow::boxesRefuseTypingPastingAndDropping()
     QCOMPARE(edit->text(), QStringLiteral("180"));
     Tick();
     QCOMPARE(edit->text(), QStringLiteral("180"));
+    QCOMPARE(QString::fromStdString(form_->Edit2.Text()), QStringLiteral("180"));
 }
 
 // Drawn 37 on the wrap, then a click moves on from 37 by 10; clicks stop at the limits.
@@ -320,27 +344,29 @@ void TestInterferenceWindow::randomPhaseOnAWrapIsShownAndSpunOnFrom()
     QFETCH(int, afterClicks);
 
     form_->PhaseRandom = [draw] { return draw; };
-    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
-    QVERIFY(form_->CheckBox1->isChecked());
+    QTest::mouseClick(&qt::Widget(form_->CheckBox1), Qt::LeftButton);
+    QVERIFY(qt::Widget(form_->CheckBox1).isChecked());
+    QVERIFY(form_->CheckBox1.Checked());
+    const QLineEdit& edit2 = qt::Widget(form_->Edit2);
     Tick(199);
-    QCOMPARE(form_->Edit2->text(), QStringLiteral("180"));
+    QCOMPARE(edit2.text(), QStringLiteral("180"));
     Tick();
     QCOMPARE(form_->Model.SimTime, 0.0);
-    QCOMPARE(form_->UpDown2->Position(), phase);
-    QCOMPARE(form_->Edit2->text(), QString::number(phase));
+    QCOMPARE(form_->UpDown2.Position(), phase);
+    QCOMPARE(edit2.text(), QString::number(phase));
 
-    Click(form_->UpDown2->UpButton(), ups);
-    Click(form_->UpDown2->DownButton(), downs);
-    QCOMPARE(form_->Edit2->text(), QString::number(afterClicks));
+    Click(qt::Arrow(form_->UpDown2, +1), ups);
+    Click(qt::Arrow(form_->UpDown2, -1), downs);
+    QCOMPARE(edit2.text(), QString::number(afterClicks));
 }
 
 void TestInterferenceWindow::phaseChosenWithTheSpinSurvivesWrapsWithTheSwitchOff()
 {
     form_->PhaseRandom = [] { return 0.25; };
-    Click(form_->UpDown2->DownButton(), 6);
+    Click(qt::Arrow(form_->UpDown2, -1), 6);
     Tick(600);
-    QCOMPARE(form_->Edit2->text(), QStringLiteral("120"));
-    QCOMPARE(form_->UpDown2->Position(), 120);
+    QCOMPARE(qt::Widget(form_->Edit2).text(), QStringLiteral("120"));
+    QCOMPARE(form_->UpDown2.Position(), 120);
 }
 
 // The wrapping tick paints the panels at clock 0, never at a clock above 10: just as the plotter
@@ -348,18 +374,17 @@ void TestInterferenceWindow::phaseChosenWithTheSpinSurvivesWrapsWithTheSwitchOff
 void TestInterferenceWindow::wrappingTickPaintsThePanelsAtClockZero()
 {
     Tick(199);
-    QImage atZero = form_->Pixels().copy();
+    TRecordedPicture atZero(form_->Pixels().Copy());
     TCanvas canvas(atZero);
     for (int curve = 1; curve <= 3; ++curve) {
-        const QRect bevel = form_->FindGraphicControl(QStringLiteral("Bevel%1").arg(curve))->BoundsRect();
-        Rividuzivozer::DrawPanel(canvas, {bevel.x(), bevel.y(), bevel.width(), bevel.height()}, curve,
-                                 Rividuzivozer::WaveModel(), {});
+        const TRect bevel = form_->FindGraphicControl("Bevel" + std::to_string(curve))->BoundsRect();
+        Rividuzivozer::DrawPanel(canvas, bevel, curve, Rividuzivozer::WaveModel(), {});
     }
-    QVERIFY(form_->Pixels() != atZero);
+    QVERIFY(!SamePixels(form_->Pixels(), atZero.Pixels()));
     Tick();
     QCOMPARE(form_->Model.SimTime, 0.0);
-    QCOMPARE(form_->Pixels(), atZero);
-    QCOMPARE(form_->Pixels().pixel(42, 21), Red);
+    QVERIFY(SamePixels(form_->Pixels(), atZero.Pixels()));
+    QCOMPARE(form_->Pixels().Pixel(42, 21), Red);
 }
 
 void TestInterferenceWindow::activationResetsTheClockOnceOnly()
@@ -370,14 +395,15 @@ void TestInterferenceWindow::activationResetsTheClockOnceOnly()
     Tick(10);
 
     // Minimising and restoring, or another window taking the focus and giving it back.
-    form_->showMinimized();
-    form_->showNormal();
+    QWidget& window = qt::Widget(*form_);
+    window.showMinimized();
+    window.showNormal();
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     // Ten ticks of 0.05 since the reset.
     QCOMPARE_LT(std::abs(form_->Model.SimTime - 0.5), 1e-9);
 }
@@ -396,28 +422,28 @@ void TestInterferenceWindow::frequencyOfWave2ChangesOnlyItsPanelsAtTheNextTick()
     form_->RunActivation();
     form_->Model.SimTime = 3.95;
     Tick();
-    const QImage before = form_->Pixels();
-    Click(form_->UpDown1->UpButton(), 3);
-    QCOMPARE(form_->Pixels(), before);
+    const TPicture before = form_->Pixels().Copy();
+    Click(qt::Arrow(form_->UpDown1, +1), 3);
+    QVERIFY(SamePixels(form_->Pixels(), before));
 
     form_->Model.SimTime = 3.95;
     Tick();
-    const QImage& after = form_->Pixels();
-    QCOMPARE(Panel(after, 1), Panel(before, 1));
-    QVERIFY(Panel(after, 2) != Panel(before, 2));
-    QVERIFY(Panel(after, 3) != Panel(before, 3));
-    const QImage panel2 = Panel(after, 2);
-    QCOMPARE_GT(CountOf(panel2, Blue, panel2.rect()), 290);
+    const TPicture& after = form_->Pixels();
+    QVERIFY(SamePixels(Panel(after, 1), Panel(before, 1)));
+    QVERIFY(!SamePixels(Panel(after, 2), Panel(before, 2)));
+    QVERIFY(!SamePixels(Panel(after, 3), Panel(before, 3)));
+    const TPicture panel2 = Panel(after, 2);
+    QCOMPARE_GT(CountOf(panel2, Blue, AreaOf(panel2)), 290);
 }
 
 void TestInterferenceWindow::bevelsShowUntilTheFirstTick()
 {
-    const QImage& pixels = form_->Pixels();
-    QCOMPARE(pixels.pixel(8, 16), ColorToRGB(clBtnShadow));
-    QCOMPARE(pixels.pixel(336, 104), ColorToRGB(clBtnHighlight));
-    QCOMPARE(pixels.pixel(100, 60), ColorToRGB(clBtnFace));
+    const TPicture& pixels = form_->Pixels();
+    QCOMPARE(pixels.Pixel(8, 16), ColorToRGB(clBtnShadow));
+    QCOMPARE(pixels.Pixel(336, 104), ColorToRGB(clBtnHighlight));
+    QCOMPARE(pixels.Pixel(100, 60), ColorToRGB(clBtnFace));
     Tick();
-    QCOMPARE(pixels.pixel(100, 30), White);
+    QCOMPARE(form_->Pixels().Pixel(100, 30), White);
 }
 
 QTEST_MAIN(TestInterferenceWindow)

@@ -4,7 +4,9 @@
 // The Vavedivurar window through long runs: a million ticks through random resizes, the clock
 // a year of running reaches, and a seeded storm of desktop and user events between ticks. The
 // dots always stand where the clock puts them, nothing leaves the ellipse, nothing grows.
-#include "platform/Application.h"
+#include "platform/core/Application.h"
+#include "platform/core/RunTime.h"
+#include "platform/qt/QtWidgets.h"
 #include "tests/Endurance.h"
 #include "tests/StormSeed.h"
 #include "tests/Pixels.h"
@@ -85,8 +87,8 @@ void TestOscillatorEndurance::cleanup()
 
 void TestOscillatorEndurance::Show(TForm1& form)
 {
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&qt::Widget(form)));
 }
 
 void TestOscillatorEndurance::VerifyScene(const TForm1& form) const
@@ -108,8 +110,9 @@ void TestOscillatorEndurance::VerifyTrailAndPicture(const TForm1& form) const
 {
     QCOMPARE_LE(std::abs(form.Model.TrailX), 100);
     QCOMPARE_LE(std::abs(form.Model.TrailY), 50);
-    if (form.isVisible())
-        QCOMPARE(form.Pixels().size(), form.size());
+    const QWidget& window = qt::Widget(form);
+    if (window.isVisible())
+        QCOMPARE(QSize(form.Pixels().Width(), form.Pixels().Height()), window.size());
 }
 
 // Many turns of the ellipse while the window is resized at random every 500 ticks, down to sizes
@@ -119,16 +122,17 @@ void TestOscillatorEndurance::millionTicksThroughRandomResizes()
 {
     const int ticks = LongRunTicks(1000000);
     Show(*form_);
+    QWidget& window = qt::Widget(*form_);
     QRandomGenerator random(20261215);
     Oscillator clock;
     std::size_t heapAtStart = 0;
     int objectsAtStart = 0;
     for (int tick = 1; tick <= ticks; ++tick) {
         if (tick % 500 == 0)
-            form_->resize(random.bounded(1, 600), random.bounded(1, 600));
+            window.resize(random.bounded(1, 600), random.bounded(1, 600));
         // Back at the design size for the measures, so the picture is the same size each time.
         if (tick % 10000 == 0)
-            form_->resize(283, 283);
+            window.resize(283, 283);
         form_->Timer1.Fire();
         clock.TickClock();
         VerifyScene(*form_);
@@ -137,11 +141,11 @@ void TestOscillatorEndurance::millionTicksThroughRandomResizes()
             QApplication::processEvents();
         if (tick == 10000) {
             heapAtStart = HeapInUse();
-            objectsAtStart = ObjectCount(*form_);
+            objectsAtStart = ObjectCount(window);
         }
         if (tick > 10000 && tick % 10000 == 0) {
             QCOMPARE(form_->Model.SimTime, clock.SimTime);
-            QCOMPARE(ObjectCount(*form_), objectsAtStart);
+            QCOMPARE(ObjectCount(window), objectsAtStart);
             QCOMPARE_LE(HeapInUse(), heapAtStart + HeapSlack);
         }
     }
@@ -181,9 +185,9 @@ void TestOscillatorEndurance::motionStaysExactAfterAYear()
         VerifyScene(*form_);
     }
     // The same picture, pixel for pixel: axes, captions, both dots and a whole turn of trail.
-    const QImage& old = form_->Pixels();
-    QCOMPARE_GT(pixels::CountOf(old, pixels::Black, old.rect()), 1000);
-    QCOMPARE(old, young->Pixels());
+    const TPicture& old = form_->Pixels();
+    QCOMPARE_GT(pixels::CountOf(old, pixels::Black, pixels::AreaOf(old)), 1000);
+    QVERIFY(SamePixels(old, young->Pixels()));
 }
 
 // Resizes from 1 x 1 to 4000 x 3000, hiding, minimising, restoring, other windows activated,
@@ -193,7 +197,8 @@ void TestOscillatorEndurance::stormOfDesktopEvents()
 {
     QRandomGenerator random(StormSeed());
     Show(*form_);
-    storm_ = std::make_unique<WindowStorm>(*form_, random);
+    QWidget& window = qt::Widget(*form_);
+    storm_ = std::make_unique<WindowStorm>(window, random);
     Oscillator clock;
     form_->Timer1.Fire();
     clock.TickClock();
@@ -204,13 +209,13 @@ void TestOscillatorEndurance::stormOfDesktopEvents()
             storm_->WindowEvent();
             break;
         case 2:
-            storm_->KeyEvent(*form_);
+            storm_->KeyEvent(window);
             break;
         case 3:
-            storm_->ClickEvent(*form_);
+            storm_->ClickEvent(window);
             break;
         case 4:
-            storm_->PasteOrDropEvent(*form_);
+            storm_->PasteOrDropEvent(window);
             break;
         default:
             storm_->SetLastEvent(QStringLiteral("ticks"));

@@ -3,7 +3,8 @@
 
 // The oscillator window on the offscreen platform: the scene driven tick by tick with the timer
 // stopped, checked pixel by pixel at coordinates worked out by hand for the design size.
-#include "platform/Application.h"
+#include "platform/core/Application.h"
+#include "platform/qt/QtWidgets.h"
 #include "tests/Pixels.h"
 #include "Vavedivurar/Main.h"
 
@@ -37,8 +38,8 @@ private slots:
     void resizeMovesTheCentre();
 
 private:
-    QRgb At(int x, int y) const { return form_->Pixels().pixel(x, y); }
-    bool HasColorIn(const QRect& area, QRgb color) const { return pixels::HasColorIn(form_->Pixels(), color, area); }
+    TPixel At(int x, int y) const { return form_->Pixels().Pixel(x, y); }
+    bool HasColorIn(const QRect& area, TPixel color) const { return pixels::HasColorIn(form_->Pixels(), color, area); }
 
     std::unique_ptr<TForm1> form_;
 };
@@ -48,7 +49,7 @@ void TestOscillatorWindow::init()
     form_ = CreateFormObject<TForm1>();
     QVERIFY(form_->Timer1.Enabled());
     form_->Timer1.SetEnabled(false);
-    QCOMPARE(form_->Pixels().devicePixelRatio(), 1.0);
+    QCOMPARE(form_->Pixels().Ratio(), 1.0);
 }
 
 void TestOscillatorWindow::cleanup()
@@ -58,14 +59,15 @@ void TestOscillatorWindow::cleanup()
 
 void TestOscillatorWindow::designLayout()
 {
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Harmonikus oszcillátor"));
-    QCOMPARE(form_->pos(), QPoint(200, 150));
+    const QWidget& window = qt::Widget(*form_);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Harmonikus oszcillátor"));
+    QCOMPARE(window.pos(), QPoint(200, 150));
     QCOMPARE(form_->Width(), 283);
     QCOMPARE(form_->Height(), 283);
     QCOMPARE(form_->Color(), clWhite);
     QCOMPARE(form_->Timer1.Interval(), 10);
-    QCOMPARE(form_->Shape1.BoundsRect(), QRect(128, 24, 8, 8));
-    QCOMPARE(form_->Shape2.BoundsRect(), QRect(129, 32, 7, 7));
+    QCOMPARE(ToQRect(form_->Shape1.BoundsRect()), QRect(128, 24, 8, 8));
+    QCOMPARE(ToQRect(form_->Shape2.BoundsRect()), QRect(129, 32, 7, 7));
     // The creation event has run: clock and trail at their start.
     QCOMPARE(form_->Model.SimTime, 0.0);
     QCOMPARE(form_->Model.TrailX, 0);
@@ -97,8 +99,8 @@ void TestOscillatorWindow::dotPositions()
     form_->Model.SimTime = clockBefore;
     form_->Timer1.Fire();
 
-    QCOMPARE(form_->Shape1.BoundsRect(), QRect(redLeft, 24, 8, 8));
-    QCOMPARE(form_->Shape2.BoundsRect(), QRect(blueLeft, blueTop, 7, 7));
+    QCOMPARE(ToQRect(form_->Shape1.BoundsRect()), QRect(redLeft, 24, 8, 8));
+    QCOMPARE(ToQRect(form_->Shape2.BoundsRect()), QRect(blueLeft, blueTop, 7, 7));
 
     // Each dot painted where it now stands: outline on its left and right edges, fill inside,
     // nothing of it just outside.
@@ -130,7 +132,7 @@ void TestOscillatorWindow::firstTrailSegment()
 void TestOscillatorWindow::scenePixels_data()
 {
     QTest::addColumn<QPoint>("point");
-    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<TPixel>("color");
 
     QTest::newRow("red line left end") << QPoint(41, 27) << Red;
     QTest::newRow("red line right end") << QPoint(241, 27) << Red;
@@ -154,7 +156,7 @@ void TestOscillatorWindow::scenePixels_data()
 void TestOscillatorWindow::scenePixels()
 {
     QFETCH(QPoint, point);
-    QFETCH(QRgb, color);
+    QFETCH(TPixel, color);
 
     form_->Timer1.Fire();
     QCOMPARE(At(point.x(), point.y()), color);
@@ -163,7 +165,7 @@ void TestOscillatorWindow::scenePixels()
 void TestOscillatorWindow::captions_data()
 {
     QTest::addColumn<QRect>("cell");
-    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<TPixel>("color");
 
     QTest::newRow("x of the line") << QRect(246, 18, 12, 16) << Red;
     QTest::newRow("configuration space") << QRect(5, 2, 40, 16) << Red;
@@ -175,7 +177,7 @@ void TestOscillatorWindow::captions_data()
 void TestOscillatorWindow::captions()
 {
     QFETCH(QRect, cell);
-    QFETCH(QRgb, color);
+    QFETCH(TPixel, color);
 
     QVERIFY(!HasColorIn(cell, color));
     form_->Timer1.Fire();
@@ -185,7 +187,7 @@ void TestOscillatorWindow::captions()
 void TestOscillatorWindow::captionFont()
 {
     form_->Timer1.Fire();
-    QCOMPARE(form_->Canvas.Font.Name, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(QString::fromStdString(form_->Canvas.Font.Name), QStringLiteral("MS Sans Serif"));
     QCOMPARE(form_->Canvas.Font.Size, 12);
     QCOMPARE(form_->Canvas.Font.Style, fsBold | fsItalic);
     // 16-pixel bold letters carry the long caption well past x = 230; the window's 11-pixel
@@ -205,20 +207,21 @@ void TestOscillatorWindow::repaintedAreasComeBackAndTrailGoesOn()
     // through (136, 190) to (138, 190), clear of the dot's boxes at left 141 and 143.
     QCOMPARE(At(130, 27), Red);
     QCOMPARE(At(138, 190), Black);
-    QCOMPARE(form_->Shape2.BoundsRect(), QRect(143, 187, 7, 7));
+    QCOMPARE(ToQRect(form_->Shape2.BoundsRect()), QRect(143, 187, 7, 7));
 }
 
 void TestOscillatorWindow::resizeMovesTheCentre()
 {
     // Shown, so that the resize reaches the retained pixels; the offscreen platform then gives
     // the window a frame, which Width() and Height() include.
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QWidget& window = qt::Widget(*form_);
+    form_->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(form_->Width(), 283);
     form_->Timer1.Fire();
 
-    const QSize frame = form_->frameGeometry().size() - form_->size();
-    form_->resize(QSize(383, 383) - frame);
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(QSize(383, 383) - frame);
     QCOMPARE(form_->Width(), 383);
     QCOMPARE(form_->Height(), 383);
     form_->Timer1.Fire();
@@ -230,7 +233,7 @@ void TestOscillatorWindow::resizeMovesTheCentre()
     QCOMPARE(At(191, 343), Black);
     QCOMPARE(At(363, 191), Black);
     QVERIFY(HasColorIn(QRect(296, 18, 12, 16), Red));
-    QCOMPARE(form_->Shape2.BoundsRect(), QRect(191, 237, 7, 7));
+    QCOMPARE(ToQRect(form_->Shape2.BoundsRect()), QRect(191, 237, 7, 7));
     // The second trail segment, (-7, 49) to (-5, 49) from the new centre.
     QCOMPARE(At(184, 240), Black);
     QCOMPARE(At(186, 240), Black);

@@ -4,7 +4,9 @@
 // Qt's own texts are Hungarian whatever the system's language: run under LANG=C, with the
 // programs' own application object initialised as their start-up initialises it, the context
 // menu of a read-only box speaks Hungarian.
-#include "platform/Application.h"
+#include "platform/core/Application.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 
 #include <QLineEdit>
@@ -44,7 +46,7 @@ void TestQtTexts::readOnlyBoxContextMenuIsHungarian()
     QFETCH(QString, box);
     auto form = CreateFormObject<Rividuzivozer::TForm1>();
     form->Timer1.SetEnabled(false);
-    auto* edit = form->findChild<QLineEdit*>(box);
+    auto* edit = qt::Widget(*form).findChild<QLineEdit*>(box);
     QVERIFY(edit);
     QVERIFY(edit->isReadOnly());
 

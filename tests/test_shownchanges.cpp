@@ -4,7 +4,8 @@
 // What each demo window hands Qt to show after a tick: every pixel of its picture that changed,
 // and not much more, counted over runs of the packets and of the oscillator's ellipse. A tick
 // that changes nothing hands Qt nothing.
-#include "platform/Application.h"
+#include "platform/core/Application.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "Vavedivurar/Main.h"
 
@@ -57,26 +58,27 @@ template <class Form>
 ShownAndChanged RunTicks(int first, int last)
 {
     auto form = CreateFormObject<Form>();
+    QWidget& window = qt::Widget(*form);
     form->Timer1.SetEnabled(false);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    form->Show();
+    if (!QTest::qWaitForWindowExposed(&window))
         return {0, 0, QStringLiteral("window not shown")};
     QCoreApplication::processEvents();
     PaintedRegion paints;
-    form->installEventFilter(&paints);
+    window.installEventFilter(&paints);
     ShownAndChanged result;
     for (int tick = 1; tick <= last; ++tick) {
-        const QImage before = form->Pixels().copy();
+        const TPicture before = form->Pixels().Copy();
         paints.painted = QRegion();
         form->Timer1.Fire();
         QCoreApplication::processEvents();
         if (tick < first)
             continue;
         result.shown += Area(paints.painted);
-        const QImage& after = form->Pixels();
-        for (int y = 0; y < after.height(); ++y) {
-            for (int x = 0; x < after.width(); ++x) {
-                if (before.pixel(x, y) == after.pixel(x, y))
+        const TPicture& after = form->Pixels();
+        for (int y = 0; y < after.Height(); ++y) {
+            for (int x = 0; x < after.Width(); ++x) {
+                if (before.Pixel(x, y) == after.Pixel(x, y))
                     continue;
                 ++result.changed;
                 if (result.missed.isEmpty() && !paints.painted.contains(QPoint(x, y)))

@@ -5,7 +5,7 @@
 // that refuses or one that never answers, each prints one line naming the display and exits
 // with status 1, without a crash. Without Qt's Hungarian translation or the layouts' face each
 // still starts, with one warning.
-#include "platform/DisplayGuard.h"
+#include "platform/qt/DisplayGuard.h"
 
 #include <QDir>
 #include <QFile>

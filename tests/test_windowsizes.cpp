@@ -5,9 +5,12 @@
 // 4000 x 3000. The retained picture follows the window (what was drawn stays where it was, the
 // uncovered part takes the window's colour) and ticks go on drawing; and after a tour of sixty
 // sizes up to 4000 x 3000 and back, the process's resident memory is what it was.
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/core/Application.h"
+#include "platform/core/Colors.h"
+#include "platform/core/Form.h"
+#include "platform/core/Timer.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "Rividuzivozer/WindowDesign.h"
 #include "tests/Endurance.h"
@@ -30,12 +33,12 @@ struct Demo {
 };
 
 template <class Form>
-Demo MakeDemo(const TBounds& design)
+Demo MakeDemo(const TRect& design)
 {
     auto form = CreateFormObject<Form>();
     TTimer* timer = &form->Timer1;
     timer->SetEnabled(false);
-    return {std::move(form), timer, QSize(design.Width, design.Height)};
+    return {std::move(form), timer, QSize(design.Width(), design.Height())};
 }
 
 Demo MakeDemo(const QString& name)
@@ -43,6 +46,11 @@ Demo MakeDemo(const QString& name)
     if (name == QLatin1String("Rividuzivozer"))
         return MakeDemo<Rividuzivozer::TForm1>(Rividuzivozer::DesignPlace);
     return MakeDemo<Vavedivurar::TForm1>(Vavedivurar::DesignPlace);
+}
+
+QSize PictureSize(const TPicture& picture)
+{
+    return QSize(picture.Width(), picture.Height());
 }
 
 // Ticks, then a turn of the event loop, which shows the picture (and sizes Qt's own copy of it).
@@ -56,8 +64,8 @@ void Run(Demo& demo, int ticks)
 // The demo's window shown at its design size and run for some ticks; false if it never showed.
 bool ShowAndRun(Demo& demo, int ticks)
 {
-    demo.form->show();
-    if (!QTest::qWaitForWindowExposed(demo.form.get()))
+    demo.form->Show();
+    if (!QTest::qWaitForWindowExposed(&qt::Widget(*demo.form)))
         return false;
     Run(demo, ticks);
     return true;
@@ -93,22 +101,23 @@ void TestWindowSizes::pictureFollowsTheWindow()
 
     Demo shown = MakeDemo(demo);
     TForm& form = *shown.form;
+    QWidget& window = qt::Widget(form);
     QVERIFY(ShowAndRun(shown, 3));
-    const QImage before = form.Pixels().copy();
+    const TPicture before = form.Pixels().Copy();
 
-    form.resize(size);
-    QCOMPARE(form.size(), size);
-    QCOMPARE(form.Pixels().size(), size);
-    const QRect kept = before.rect() & form.Pixels().rect();
-    QCOMPARE(form.Pixels().copy(kept), before.copy(kept));
-    if (size.width() > before.width())
-        QCOMPARE(form.Pixels().pixel(size.width() - 1, size.height() - 1), ColorToRGB(form.Color()));
+    window.resize(size);
+    QCOMPARE(window.size(), size);
+    QCOMPARE(PictureSize(form.Pixels()), size);
+    const TDeviceRect kept = Overlap(before.Area(), form.Pixels().Area());
+    QVERIFY(SamePixels(form.Pixels().Copy(kept), before.Copy(kept)));
+    if (size.width() > before.Width())
+        QCOMPARE(form.Pixels().Pixel(size.width() - 1, size.height() - 1), ColorToRGB(form.Color()));
 
     Run(shown, 3);
-    QCOMPARE(form.Pixels().size(), size);
-    form.resize(shown.designSize);
+    QCOMPARE(PictureSize(form.Pixels()), size);
+    window.resize(shown.designSize);
     Run(shown, 3);
-    QCOMPARE(form.Pixels().size(), form.size());
+    QCOMPARE(PictureSize(form.Pixels()), window.size());
 }
 
 void TestWindowSizes::memoryComesBackAfterShrinking_data()
@@ -128,21 +137,21 @@ void TestWindowSizes::memoryComesBackAfterShrinking()
     QFETCH(QString, demo);
 
     Demo shown = MakeDemo(demo);
-    TForm& form = *shown.form;
+    QWidget& window = qt::Widget(*shown.form);
     QVERIFY(ShowAndRun(shown, 10));
     const std::size_t atStart = ResidentBytes();
 
     QRandomGenerator random(20261215);
     for (int step = 1; step < 60; ++step) {
-        form.resize(random.bounded(shown.designSize.width(), 4001), random.bounded(shown.designSize.height(), 3001));
+        window.resize(random.bounded(shown.designSize.width(), 4001), random.bounded(shown.designSize.height(), 3001));
         Run(shown, 2);
     }
-    form.resize(4000, 3000);
+    window.resize(4000, 3000);
     Run(shown, 2);
     // At the largest size the picture alone takes 48 MB.
     QCOMPARE_GT(ResidentBytes(), atStart + std::size_t{4000} * 3000 * 4);
 
-    form.resize(shown.designSize);
+    window.resize(shown.designSize);
     Run(shown, 10);
     QCOMPARE_LE(ResidentBytes(), atStart + atStart / 10);
 }

@@ -32,7 +32,7 @@ std::span<const TRect> TChanges::TakeToShow(const TPicture& picture)
     const PictureRows rows(picture);
     for (int row = dirtyRows_.First; row < dirtyRows_.End; ++row)
         AddBand(row, rows);
-    dirtyRows_ = dirtyColumns_ = {};
+    dirtyRows_ = dirtyColumns_ = TSpan::NoneYet();
     for (std::size_t i = 0; i < copyCount_; ++i)
         copyOfTile_[tileOfCopy_[i]] = -1;
     copyCount_ = 0;
@@ -65,16 +65,16 @@ void TChanges::PictureRemade()
 void TChanges::AddBand(int row, const PictureRows& picture)
 {
     const std::size_t start = shown_.size();
-    TSpan rows;
+    TSpan rows = TSpan::NoneYet();
     for (int column = dirtyColumns_.First; column < dirtyColumns_.End; ++column) {
         const std::size_t tile = std::size_t(row) * tileColumns_ + column;
         if (tiles_[tile].Empty())
             continue;
         const TDeviceRect changed = ChangedIn(tile, column, row, picture);
-        tiles_[tile] = {};
+        tiles_[tile] = TDeviceRect::NoneYet();
         if (changed.Empty())
             continue;
-        rows = Union(rows, Rows(changed));
+        rows = Including(rows, Rows(changed));
         if (shown_.size() > start && changed.Left - shown_.back().Right <= JoinedGap)
             shown_.back().Right = changed.Right;
         else
@@ -97,7 +97,7 @@ TDeviceRect TChanges::ChangedIn(std::size_t tile, int column, int row, const Pic
     const TDeviceRect inside = Overlap(marked, picture.Area());
     if (inside.Empty())
         return {};
-    TDeviceRect changed;
+    TDeviceRect changed = TDeviceRect::NoneYet();
     for (int y = inside.Top; y < inside.Bottom; ++y) {
         const TPixel* now = picture.At(inside.Left, y);
         const TPixel* before = copy.data() + std::ptrdiff_t(y - tileCorner.Y) * TileSize + (inside.Left - tileCorner.X);
@@ -108,8 +108,8 @@ TDeviceRect TChanges::ChangedIn(std::size_t tile, int column, int row, const Pic
         const auto last = std::mismatch(std::make_reverse_iterator(nowEnd), std::make_reverse_iterator(now),
                                         std::make_reverse_iterator(before + inside.Width()))
                               .first;
-        changed = Union(changed, {inside.Left + static_cast<int>(first - now), y,
-                                  inside.Left + static_cast<int>(last.base() - now), y + 1});
+        changed = Including(changed, {inside.Left + static_cast<int>(first - now), y,
+                                      inside.Left + static_cast<int>(last.base() - now), y + 1});
     }
     return changed;
 }
@@ -163,16 +163,16 @@ void TChanges::MarkTiles(const TDeviceRect& area)
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const int columnLeft = column == firstColumn ? marked.Left : column << TileShift;
             const int columnEnd = column == lastColumn ? marked.Right : (column + 1) << TileShift;
-            rowTiles[column] = Union(rowTiles[column], {columnLeft, rowTop, columnEnd, rowEnd});
+            rowTiles[column] = Including(rowTiles[column], {columnLeft, rowTop, columnEnd, rowEnd});
         }
     }
-    dirtyRows_ = Union(dirtyRows_, {firstRow, lastRow + 1});
-    dirtyColumns_ = Union(dirtyColumns_, {firstColumn, lastColumn + 1});
+    dirtyRows_ = Including(dirtyRows_, TSpan{firstRow, lastRow + 1});
+    dirtyColumns_ = Including(dirtyColumns_, TSpan{firstColumn, lastColumn + 1});
 }
 
 void TChanges::GrowTiles(int columns, int rows)
 {
-    std::vector<TDeviceRect> grown(std::size_t(columns) * rows);
+    std::vector<TDeviceRect> grown(std::size_t(columns) * rows, TDeviceRect::NoneYet());
     std::vector<int> grownCopies(grown.size(), -1);
     for (int row = 0; row < tileRows_; ++row) {
         std::copy_n(tiles_.begin() + std::ptrdiff_t(row) * tileColumns_, tileColumns_,

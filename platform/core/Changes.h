@@ -85,10 +85,10 @@ private:
         for (int row = firstRow; row <= lastRow; ++row, tile += tileColumns_) {
             const int rowTop = row == firstRow ? top : row << TileShift;
             const int rowEnd = row == lastRow ? end : (row + 1) << TileShift;
-            *tile = Union(*tile, {x, rowTop, x + 1, rowEnd});
+            *tile = Including(*tile, {x, rowTop, x + 1, rowEnd});
         }
-        dirtyRows_ = Union(dirtyRows_, {firstRow, lastRow + 1});
-        dirtyColumns_ = Union(dirtyColumns_, {column, column + 1});
+        dirtyRows_ = Including(dirtyRows_, TSpan{firstRow, lastRow + 1});
+        dirtyColumns_ = Including(dirtyColumns_, column);
     }
     // Copies each tile that the pixels of row y from `columns` fall in and that has no change
     // yet, before those pixels change.
@@ -99,13 +99,13 @@ private:
     void AddBand(int row, const PictureRows& picture);
     void AddToJournal(const TDeviceRect& changed);
 
-    // For each tile, the rectangle round its changed pixels; empty when none changed.
+    // For each tile, the rectangle round its changed pixels; NoneYet() when none changed.
     std::vector<TDeviceRect> tiles_;
     std::vector<int> copyOfTile_; // for each tile, its copy in tileCopies_, or -1
     int tileColumns_ = 0;
     int tileRows_ = 0;
-    TSpan dirtyRows_;    // of tiles
-    TSpan dirtyColumns_; // of tiles
+    TSpan dirtyRows_ = TSpan::NoneYet();    // of tiles
+    TSpan dirtyColumns_ = TSpan::NoneYet(); // of tiles
     std::vector<TilePixels> tileCopies_;
     std::vector<std::size_t> tileOfCopy_; // the tile each copy in tileCopies_ is of
     std::size_t copyCount_ = 0;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 struct LogicalPixels;
 struct DevicePixels;
@@ -49,7 +50,25 @@ struct TRectIn {
         return point.X >= Left && point.X < Right && point.Y >= Top && point.Y < Bottom;
     }
     constexpr bool operator==(const TRectIn&) const = default;
+
+    // The empty rectangle a bounding box is gathered into with Including(): its edges lie
+    // beyond any pixel's, so the smaller Left and Top and the larger Right and Bottom are those
+    // of the pixels added.
+    static constexpr TRectIn NoneYet()
+    {
+        return {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                std::numeric_limits<int>::min()};
+    }
 };
+
+// The box grown to hold `added`; the box must be NoneYet() or not empty, `added` not empty. A
+// Union without its tests of emptiness, for where boxes are gathered pixel by pixel.
+template <class Space>
+constexpr TRectIn<Space> Including(const TRectIn<Space>& box, const TRectIn<Space>& added)
+{
+    return {std::min(box.Left, added.Left), std::min(box.Top, added.Top), std::max(box.Right, added.Right),
+            std::max(box.Bottom, added.Bottom)};
+}
 
 // The forms' own names.
 using TPoint = TPointIn<LogicalPixels>;
@@ -124,7 +143,23 @@ struct TSpan {
     constexpr int Length() const { return End - First; }
     constexpr bool Contains(int value) const { return value >= First && value < End; }
     constexpr bool operator==(const TSpan&) const = default;
+
+    // The empty span values are gathered into with Including(): its First lies above and its
+    // End below any value, so the smaller First and the larger End are those of the values added.
+    static constexpr TSpan NoneYet() { return {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}; }
 };
+
+// The span grown to hold `value`; the span must be NoneYet() or not empty.
+constexpr TSpan Including(TSpan span, int value)
+{
+    return {std::min(span.First, value), std::max(span.End, value + 1)};
+}
+
+// The same for all the values of `added`, which must be NoneYet() or not empty.
+constexpr TSpan Including(TSpan span, TSpan added)
+{
+    return {std::min(span.First, added.First), std::max(span.End, added.End)};
+}
 
 constexpr TSpan Overlap(TSpan a, TSpan b)
 {

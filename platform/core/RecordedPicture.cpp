@@ -12,6 +12,11 @@ TRecordedPicture::TRecordedPicture(TDeviceSize size, double ratio, TPixel fill, 
     picture_.Fill(fill);
 }
 
+TRecordedPicture::TRecordedPicture(TPicture pixels)
+    : picture_(std::move(pixels))
+{
+}
+
 TDeviceRect TRecordedPicture::Resize(TDeviceSize size, double ratio, TPixel fill)
 {
     TPicture resized(size, ratio);

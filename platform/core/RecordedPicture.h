@@ -18,6 +18,8 @@ class TRecordedPicture {
 public:
     TRecordedPicture() = default;
     TRecordedPicture(TDeviceSize size, double ratio, TPixel fill, TDevicePoint origin = {});
+    // Starts as these pixels, with nothing changed yet.
+    explicit TRecordedPicture(TPicture pixels);
 
     const TPicture& Pixels() const { return picture_; }
     double Ratio() const { return picture_.Ratio(); }
@@ -98,27 +100,27 @@ public:
             changes_.MarkColumn(x, top, end);
         else
             changes_.MarkTiles({x, top, x + 1, end});
-        bounds_ = Union(bounds_, {x, top, x + 1, end});
+        bounds_ = Including(bounds_, {x, top, x + 1, end});
     }
     void Add(const TDeviceRect& changed)
     {
         if (changed.Empty())
             return;
         changes_.MarkTiles(changed);
-        bounds_ = Union(bounds_, changed);
+        bounds_ = Including(bounds_, changed);
     }
 
 private:
     void MarkPending()
     {
         Add(pending_);
-        pending_ = {};
+        pending_ = TDeviceRect::NoneYet();
     }
 
     TRecordedPicture& picture_;
     TChanges& changes_;
     TPixelRows<TPixel> rows_;
     Kind kind_;
-    TDeviceRect pending_; // rows gathered, not yet marked
-    TDeviceRect bounds_;
+    TDeviceRect pending_ = TDeviceRect::NoneYet(); // rows gathered, not yet marked
+    TDeviceRect bounds_ = TDeviceRect::NoneYet();
 };

@@ -18,19 +18,15 @@ bool XNeverDecreases(std::span<const TPoint> points)
     return std::adjacent_find(points.begin(), points.end(), [](TPoint a, TPoint b) { return b.X < a.X; }) == points.end();
 }
 
-void Include(TSpan& rows, int y)
-{
-    rows = rows.Empty() ? TSpan{y, y + 1} : TSpan{std::min(rows.First, y), std::max(rows.End, y + 1)};
-}
-
+// Rows a and b and those between them.
 void Include(TSpan& rows, int a, int b)
 {
-    Include(rows, std::min(a, b));
-    Include(rows, std::max(a, b));
+    rows = Including(rows, TSpan{std::min(a, b), std::max(a, b) + 1});
 }
 
 // The rows of the points of a line from `from` to `to` (from.X <= to.X) at each x, as
-// raster::WalkLine steps them, added to rows (indexed from x = firstX).
+// raster::WalkLine steps them, added to rows (indexed from x = firstX, each NoneYet() or
+// not empty).
 void AddSegment(TDevicePoint from, TDevicePoint to, int firstX, TSpan* rows)
 {
     TSpan& start = rows[from.X - firstX];
@@ -52,7 +48,7 @@ void AddSegment(TDevicePoint from, TDevicePoint to, int firstX, TSpan* rows)
         return;
     }
     default:
-        raster::WalkLine(from, to, [&](int x, int y) { Include(rows[x - firstX], y); });
+        raster::WalkLine(from, to, [&](int x, int y) { rows[x - firstX] = Including(rows[x - firstX], y); });
     }
 }
 
@@ -83,7 +79,9 @@ public:
     RecordedColumnWriter& operator=(const RecordedColumnWriter&) = delete;
 
     // Gives the rows the values from `from` on, `fromStride` apart, where those are not 0.
-    void Copy(TSpan rows, const TPixel* from, std::ptrdiff_t fromStride)
+    // Inlined, as the loops of a column are: called for every column of every curve, a call
+    // costs as much as the few pixels it writes.
+    [[gnu::always_inline]] void Copy(TSpan rows, const TPixel* from, std::ptrdiff_t fromStride)
     {
         // Locals: a pixel written could, for all the compiler knows, be one of the members.
         const std::ptrdiff_t stride = stride_;
@@ -101,7 +99,7 @@ public:
         Changed({first, last + 1});
     }
 
-    void Fill(TSpan rows, TPixel color)
+    [[gnu::always_inline]] void Fill(TSpan rows, TPixel color)
     {
         const std::ptrdiff_t stride = stride_;
         TPixel* pixel = top_ + (rows.First - topRow_) * stride;
@@ -127,14 +125,14 @@ private:
             && ((rows.First >> shift) > ((changed_.End - 1) >> shift) + 1
                 || (changed_.First >> shift) > ((rows.End - 1) >> shift) + 1))
             Record();
-        changed_ = Union(changed_, rows);
+        changed_ = Including(changed_, rows);
     }
 
     void Record()
     {
         if (!changed_.Empty())
             record_.Column(x_, changed_.First, changed_.End);
-        changed_ = {};
+        changed_ = TSpan::NoneYet();
     }
 
     int x_;
@@ -142,7 +140,7 @@ private:
     std::ptrdiff_t stride_;
     TPixel* top_;
     TChangeRecord& record_;
-    TSpan changed_;
+    TSpan changed_ = TSpan::NoneYet();
 };
 
 } // namespace
@@ -154,7 +152,7 @@ TCurveRows TCurveRows::Of(std::span<const TDevicePoint> points, raster::TPenSqua
         return curve;
     const int firstX = points.front().X;
     const int lastX = points.back().X;
-    std::vector<TSpan> pathRows(std::size_t(lastX - firstX + 1));
+    std::vector<TSpan> pathRows(std::size_t(lastX - firstX + 1), TSpan::NoneYet());
     for (std::size_t i = 1; i < points.size(); ++i)
         AddSegment(points[i - 1], points[i], firstX, pathRows.data());
 
@@ -163,11 +161,12 @@ TCurveRows TCurveRows::Of(std::span<const TDevicePoint> points, raster::TPenSqua
     curve.first = firstX - pen.offset;
     curve.rows.resize(std::size_t(lastX - firstX) + std::size_t(pen.size));
     for (int i = 0; i < static_cast<int>(curve.rows.size()); ++i) {
-        TSpan covered;
+        // The segments pass through every column from the first point's to the last's, so each
+        // column gathers some rows.
+        TSpan covered = TSpan::NoneYet();
         for (int x = std::max(i - pen.size + 1, 0); x <= std::min(i, lastX - firstX); ++x)
-            covered = Union(covered, pathRows[std::size_t(x)]);
-        if (!covered.Empty())
-            curve.rows[std::size_t(i)] = {covered.First - pen.offset, covered.End - pen.offset + pen.size - 1};
+            covered = Including(covered, pathRows[std::size_t(x)]);
+        curve.rows[std::size_t(i)] = {covered.First - pen.offset, covered.End - pen.offset + pen.size - 1};
     }
     return curve;
 }
@@ -189,9 +188,12 @@ void TRetainedPlot::Draw(TCanvas& canvas, const TRect& area, const std::function
     if (background_.Null() || area != area_ || ratio != ratio_)
         MakeBackground(canvas, area, drawBackground);
 
-    devicePoints_.clear();
-    std::transform(curve.begin(), curve.end(), std::back_inserter(devicePoints_),
-                   [ratio](TPoint point) { return raster::ToDevice(point, ratio); });
+    devicePoints_.resize(curve.size());
+    if (ratio == 1)
+        std::transform(curve.begin(), curve.end(), devicePoints_.begin(), [](TPoint point) { return TDevicePoint{point.X, point.Y}; });
+    else
+        std::transform(curve.begin(), curve.end(), devicePoints_.begin(),
+                       [ratio](TPoint point) { return raster::ToDevice(point, ratio); });
     const std::span<const TDevicePoint> points = devicePoints_;
     const raster::TPenSquare pen = raster::DevicePen(logicalPen.Width, ratio);
     const TPixel color = ColorToRGB(logicalPen.Color);
@@ -203,8 +205,7 @@ void TRetainedPlot::Draw(TCanvas& canvas, const TRect& area, const std::function
 
     {
         TChangeRecord record(picture, TChangeRecord::Final);
-        const TDeviceRect pictureArea = picture.Area();
-        auto repair = [&](const TDeviceRect& damaged) { Repair(record, Overlap(damaged, pictureArea), now, color); };
+        auto repair = [&](const TDeviceRect& damaged) { Repair(record, Overlap(damaged, record.Rows().Area()), now, color); };
         if (hasDrawn_)
             picture.Changes().ChangedSince(drawnAt_, backgroundRows_.Area(), repair);
         else
@@ -224,7 +225,8 @@ void TRetainedPlot::Draw(TCanvas& canvas, const TRect& area, const std::function
             UpdateColumn(record, x, before, after, color, sameColor);
         }
     }
-    drawnPoints_.assign(points.begin(), points.end());
+    // The points drawn are kept, and their vector is filled anew next time.
+    std::swap(drawnPoints_, devicePoints_);
     drawnPen_ = pen;
     drawn_ = std::move(now);
     drawnWithinTrackedArea_ = nowWithinTrackedArea;
@@ -343,7 +345,7 @@ void TRetainedPlot::Repair(TChangeRecord& record, const TDeviceRect& damaged, co
 void TRetainedPlot::UpdateColumn(TChangeRecord& record, int x, TSpan before, TSpan now, TPixel color,
                                  bool oldCurveStands) const
 {
-    const TDeviceRect& inside = record.Picture().Area();
+    const TDeviceRect& inside = record.Rows().Area();
     if (x < inside.Left || x >= inside.Right)
         return;
     const BackgroundColumn background = BackgroundAt(x);

@@ -77,8 +77,8 @@ private:
     double ratio_ = 0;
     TPicture background_; // device pixels, at its Origin; 0 where the background draws nothing
     TPixelRows<const TPixel> backgroundRows_;
-    std::vector<TDevicePoint> drawnPoints_;
-    std::vector<TDevicePoint> devicePoints_; // the points being drawn; kept to be used again
+    std::vector<TDevicePoint> drawnPoints_;  // the curve drawn last, in device pixels
+    std::vector<TDevicePoint> devicePoints_; // the curve being drawn; the two swap after a draw
     raster::TPenSquare drawnPen_;
     TCurveRows drawn_;
     bool drawnWithinTrackedArea_ = false;
