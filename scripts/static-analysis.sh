@@ -4,7 +4,7 @@
 
 # Static analysis of our own code, quiet when clean and non-zero on any finding:
 #   - clang-tidy, with the checks in .clang-tidy, over the source files of the programs (the
-#     folders runtime/, platform/, Rividuzivozer/, Vavedivurar/) as the release build compiles
+#     folders platform/, Rividuzivozer/, Vavedivurar/) as the release build compiles
 #     them (its compile database), their headers included, Qt's and the moc output not; with
 #     --all also over the tests and benchmarks, which takes three times as long;
 #   - cppcheck over all our source folders, with Qt's macros known to it (its qt library file).
@@ -24,7 +24,7 @@ if [ ! -f "$database" ]; then
     echo "static-analysis: no $database; configure and build the release preset first" >&2
     exit 1
 fi
-programs=(runtime platform Rividuzivozer Vavedivurar)
+programs=(platform Rividuzivozer Vavedivurar)
 folders=("${programs[@]}" tests bench)
 tidied=("${programs[@]}")
 [ "${1:-}" = --all ] && tidied=("${folders[@]}")

@@ -94,9 +94,8 @@ std::vector<TPoint> RandomCurve(QRandomGenerator& random, bool uneven)
 // The same points in device pixels at ratio 1.
 std::vector<TDevicePoint> AtRatioOne(const std::vector<TPoint>& curve)
 {
-    std::vector<TDevicePoint> points;
-    for (const TPoint& point : curve)
-        points.push_back({point.X, point.Y});
+    std::vector<TDevicePoint> points(curve.size());
+    std::transform(curve.begin(), curve.end(), points.begin(), [](TPoint point) { return TDevicePoint{point.X, point.Y}; });
     return points;
 }
 

@@ -7,16 +7,6 @@
 
 #include <utility>
 
-namespace {
-
-template <class Native>
-Native& NativeOf(const TWinControl& control)
-{
-    return static_cast<Native&>(control.Native());
-}
-
-} // namespace
-
 TWinControl::TWinControl(TForm& owner, std::string name, const TRect& bounds, std::unique_ptr<TNativeControl> native)
     : owner_(owner)
     , name_(std::move(name))
@@ -48,7 +38,7 @@ TLabel::TLabel(TForm& owner, std::string name, const TRect& bounds, const std::s
     : TWinControl(owner, std::move(name), bounds, owner.Window().CreateLabel())
     , caption_(caption)
 {
-    NativeOf<TNativeLabel>(*this).SetText(caption_);
+    NativeAs<TNativeLabel>().SetText(caption_);
 }
 
 TEdit::TEdit(TForm& owner, std::string name, const TRect& bounds, const std::string& text)
@@ -60,7 +50,7 @@ TEdit::TEdit(TForm& owner, std::string name, const TRect& bounds, const std::str
 void TEdit::SetText(const std::string& text)
 {
     text_ = text;
-    NativeOf<TNativeEdit>(*this).SetText(text_);
+    NativeAs<TNativeEdit>().SetText(text_);
 }
 
 bool TEdit::ArrowKey(int direction)
@@ -74,13 +64,13 @@ bool TEdit::ArrowKey(int direction)
 TCheckBox::TCheckBox(TForm& owner, std::string name, const TRect& bounds, const std::string& caption)
     : TWinControl(owner, std::move(name), bounds, owner.Window().CreateCheckBox(*this))
 {
-    NativeOf<TNativeCheckBox>(*this).SetText(caption);
+    NativeAs<TNativeCheckBox>().SetText(caption);
 }
 
 void TCheckBox::SetChecked(bool checked)
 {
     checked_ = checked;
-    NativeOf<TNativeCheckBox>(*this).SetChecked(checked);
+    NativeAs<TNativeCheckBox>().SetChecked(checked);
 }
 
 void TCheckBox::Toggled(bool checked)

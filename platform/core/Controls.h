@@ -39,6 +39,14 @@ public:
     // The front end's control.
     TNativeControl& Native() const { return *native_; }
 
+protected:
+    // The front end's control as the kind the window made for this control.
+    template <class Native>
+    Native& NativeAs() const
+    {
+        return static_cast<Native&>(*native_);
+    }
+
 private:
     TForm& owner_;
     std::string name_;

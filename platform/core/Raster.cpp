@@ -4,7 +4,7 @@
 #include "platform/core/Raster.h"
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 namespace raster {
 
@@ -159,7 +159,7 @@ void Copy(TRecordedPicture& picture, const TPicture& source, std::span<const TDe
 
 TDeviceSize DeviceSize(TSize logical, double ratio)
 {
-    auto rounded = [ratio](int length) { return static_cast<int>(length * ratio + 0.5); };
+    auto rounded = [ratio](int length) { return static_cast<int>(std::lround(length * ratio)); };
     return {rounded(logical.Width), rounded(logical.Height)};
 }
 

@@ -27,7 +27,7 @@ void TUpDown::SetPosition(int position)
 
 void TUpDown::DescribeArrow(int direction, const std::string& name, const std::string& description)
 {
-    static_cast<TNativeSpinArrows&>(Native()).DescribeArrow(direction, name, description);
+    NativeAs<TNativeSpinArrows>().DescribeArrow(direction, name, description);
 }
 
 void TUpDown::Step(int direction)
