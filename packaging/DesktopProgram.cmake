@@ -25,8 +25,6 @@ set(DESKTOP_ICON_SIZES 16 32 48 64 128 256)
 # and sending them to the display would hold up the first picture by some 15 ms; menus and docks
 # take those from the installed theme.
 set(WINDOW_ICON_SIZES 16 32 48 64)
-# Where the identity headers are written; a target that includes them adds this folder.
-set(DESKTOP_PROGRAM_HEADERS "${CMAKE_BINARY_DIR}/generated")
 
 function(add_desktop_program target)
     cmake_parse_arguments(PARSE_ARGV 1 PROGRAM "" "ID;NAME;NAME_EN;SUMMARY;SUMMARY_EN" "KEYWORDS;KEYWORDS_EN")
@@ -35,9 +33,7 @@ function(add_desktop_program target)
     set(templates "${PROJECT_SOURCE_DIR}/packaging/${target}")
     set(made "${CMAKE_CURRENT_BINARY_DIR}/desktop")
 
-    configure_file("${PROJECT_SOURCE_DIR}/packaging/ProgramIdentity.h.in"
-                   "${DESKTOP_PROGRAM_HEADERS}/${target}/ProgramIdentity.h" @ONLY)
-    target_include_directories(${target} PRIVATE "${DESKTOP_PROGRAM_HEADERS}")
+    write_program_identity(${target})
     desktop_program_icon()
     desktop_program_documents()
 

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/web/FrameClock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+TClockTimer::TClockTimer(TFrameClock& clock, std::function<void()> fire)
+    : clock_(clock)
+    , fire_(std::move(fire))
+{
+    clock_.timers_.push_back(this);
+}
+
+TClockTimer::~TClockTimer()
+{
+    std::erase(clock_.timers_, this);
+}
+
+void TClockTimer::Start(double firstMs, double intervalMs)
+{
+    active_ = true;
+    intervalMs_ = intervalMs;
+    nextAt_ = clock_.Now() + firstMs;
+}
+
+TFrameClock::TFrameClock(std::function<double()> now)
+    : now_(std::move(now))
+{
+}
+
+void TFrameClock::Frame(double now)
+{
+    if (hidden_)
+        return;
+    // A tick may start or stop timers, or make new ones: each is looked up again before it runs.
+    const std::vector<TClockTimer*> timers = timers_;
+    for (TClockTimer* timer : timers)
+        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end())
+            RunDue(*timer, now);
+}
+
+void TFrameClock::RunDue(TClockTimer& timer, double now)
+{
+    if (!timer.active_ || timer.intervalMs_ <= 0)
+        return;
+    const int most = std::max(1, static_cast<int>(std::floor(CatchUpMs / timer.intervalMs_)));
+    for (int ran = 0; timer.active_ && timer.nextAt_ <= now && ran < most; ++ran) {
+        timer.nextAt_ += timer.intervalMs_;
+        timer.fire_();
+    }
+    if (timer.active_ && timer.nextAt_ <= now)
+        timer.nextAt_ = now + timer.intervalMs_;
+}
+
+void TFrameClock::Hide(double now)
+{
+    if (hidden_)
+        return;
+    hidden_ = true;
+    hiddenAt_ = now;
+}
+
+void TFrameClock::Show(double now)
+{
+    if (!hidden_)
+        return;
+    hidden_ = false;
+    for (TClockTimer* timer : timers_)
+        timer->nextAt_ += now - hiddenAt_;
+}

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The browser front end's timers, all on one clock driven by the page's frames: when a frame
+// comes, each timer runs the ticks that are due by then, so that a timer of 10 ms makes exactly
+// 100 ticks a second of page time whatever the display's frame rate, and frames that are late
+// or dropped are made up in the next one. At most CatchUpMs worth of ticks run in one frame: what
+// is due beyond that (a page frozen for seconds) is let go rather than run in a burst. While the
+// page is hidden the clock rests; shown again, every timer goes on from where it stood.
+// No toolkit here, only times in milliseconds, so the clock is tested on its own.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+class TFrameClock;
+
+class TClockTimer {
+public:
+    TClockTimer(TFrameClock& clock, std::function<void()> fire);
+    ~TClockTimer();
+    TClockTimer(const TClockTimer&) = delete;
+    TClockTimer& operator=(const TClockTimer&) = delete;
+
+    // Fires `firstMs` from now, then every `intervalMs`.
+    void Start(double firstMs, double intervalMs);
+    void Stop() { active_ = false; }
+    bool Active() const { return active_; }
+
+private:
+    friend class TFrameClock;
+
+    TFrameClock& clock_;
+    std::function<void()> fire_;
+    bool active_ = false;
+    double intervalMs_ = 0;
+    double nextAt_ = 0;
+};
+
+class TFrameClock {
+public:
+    static constexpr double CatchUpMs = 250;
+
+    // `now` tells the page's time in milliseconds.
+    explicit TFrameClock(std::function<double()> now);
+
+    double Now() const { return now_(); }
+    // A frame at `now`: every timer runs the ticks due by then.
+    void Frame(double now);
+    // The page was hidden, or shown again, at `now`.
+    void Hide(double now);
+    void Show(double now);
+    bool Hidden() const { return hidden_; }
+
+private:
+    friend class TClockTimer;
+
+    void RunDue(TClockTimer& timer, double now);
+
+    std::function<double()> now_;
+    std::vector<TClockTimer*> timers_;
+    bool hidden_ = false;
+    double hiddenAt_ = 0;
+};

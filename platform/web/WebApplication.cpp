@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The application of the contract (platform/core/NativeApplication.h) in the browser: the page
+// is started, the main form made and shown, and the page's events run the program from then on
+// (the web_* functions below, which the page calls). The form lives as long as the page.
+
+#include "platform/core/Form.h"
+#include "platform/core/NativeApplication.h"
+#include "platform/core/NativeTimer.h"
+#include "platform/web/FrameClock.h"
+#include "platform/web/WebFrontEnd.h"
+#include "platform/web/WebPage.h"
+
+#include <emscripten/emscripten.h>
+
+#include <utility>
+
+namespace {
+
+class TWebTimer final : public TNativeTimer {
+public:
+    explicit TWebTimer(std::function<void()> fire)
+        : timer_(TWebPage::Instance().Clock(), std::move(fire))
+    {
+    }
+
+    void Start(int intervalMs) override { timer_.Start(intervalMs, intervalMs); }
+    void Stop() override { timer_.Stop(); }
+    bool Active() const override { return timer_.Active(); }
+
+private:
+    TClockTimer timer_;
+};
+
+template <class Event>
+void ToControl(int id, Event&& event)
+{
+    if (TWebControl* control = TWebPage::Instance().Control(id))
+        event(*control);
+}
+
+} // namespace
+
+std::unique_ptr<TNativeTimer> CreateNativeTimer(std::function<void()> fire)
+{
+    return std::make_unique<TWebTimer>(std::move(fire));
+}
+
+int RunApplication(int&, char**, const TProgramIdentity&, const std::function<std::unique_ptr<TForm>()>& createMainForm)
+{
+    TWebPage::Instance();
+    web_page_start();
+    static const std::unique_ptr<TForm> mainForm = createMainForm();
+    mainForm->Show();
+    return 0;
+}
+
+std::uint32_t SystemColorRGB(std::uint32_t systemColor)
+{
+    return web_system_color(static_cast<int>(systemColor & 0xFF));
+}
+
+void ReportHandlerException(const std::exception& error)
+{
+    web_report(error.what());
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void web_frame(double now)
+{
+    TWebPage::Instance().Frame(now);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_visibility(int visible, double now)
+{
+    TWebPage::Instance().VisibilityChanged(visible != 0, now);
+}
+
+EMSCRIPTEN_KEEPALIVE void web_resized()
+{
+    TWebPage::Instance().Resized();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_activated()
+{
+    TWebPage::Instance().Activated();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_edit_arrow(int control, int direction)
+{
+    bool taken = false;
+    ToControl(control, [&](TWebControl& edit) { taken = edit.ArrowKey(direction); });
+    return taken ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_check_toggled(int control, int checked)
+{
+    ToControl(control, [checked](TWebControl& box) { box.Toggled(checked != 0); });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_spin_press(int control, int direction)
+{
+    ToControl(control, [direction](TWebControl& spin) { spin.Pressed(direction); });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_spin_release(int control, int over)
+{
+    ToControl(control, [over](TWebControl& spin) { spin.Released(over != 0); });
+}
+
+EMSCRIPTEN_KEEPALIVE void web_spin_step(int control, int direction)
+{
+    ToControl(control, [direction](TWebControl& spin) { spin.Stepped(direction); });
+}
+
+} // extern "C"

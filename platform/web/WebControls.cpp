@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/web/WebControls.h"
+
+#include "platform/web/WebPage.h"
+
+namespace {
+
+enum Kind { LabelKind, EditKind, CheckBoxKind, SpinKind };
+
+} // namespace
+
+template <class Contract>
+void TWebControlOf<Contract>::SetName(const std::string& name)
+{
+    web_control_name(Id(), name.c_str());
+}
+
+template <class Contract>
+void TWebControlOf<Contract>::SetBounds(const TRect& bounds)
+{
+    web_control_bounds(Id(), bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+}
+
+template <class Contract>
+void TWebControlOf<Contract>::Describe(const std::string& name, const std::string& description)
+{
+    web_control_describe(Id(), name.c_str(), description.c_str());
+}
+
+template <class Contract>
+void TWebControlOf<Contract>::SetFocus()
+{
+    web_control_focus(Id());
+}
+
+template <class Contract>
+bool TWebControlOf<Contract>::Focused() const
+{
+    return web_control_focused(Id()) != 0;
+}
+
+TWebLabel::TWebLabel()
+    : TWebControlOf(LabelKind)
+{
+}
+
+void TWebLabel::SetText(const std::string& text)
+{
+    web_control_text(Id(), text.c_str());
+}
+
+TWebEdit::TWebEdit(TEditEvents& events)
+    : TWebControlOf(EditKind)
+    , events_(events)
+{
+}
+
+void TWebEdit::SetText(const std::string& text)
+{
+    web_control_text(Id(), text.c_str());
+}
+
+bool TWebEdit::ArrowKey(int direction)
+{
+    return events_.ArrowKey(direction);
+}
+
+TWebCheckBox::TWebCheckBox(TCheckBoxEvents& events)
+    : TWebControlOf(CheckBoxKind)
+    , events_(events)
+{
+}
+
+void TWebCheckBox::SetText(const std::string& text)
+{
+    web_control_text(Id(), text.c_str());
+}
+
+void TWebCheckBox::SetChecked(bool checked)
+{
+    web_control_checked(Id(), checked);
+    events_.Toggled(checked);
+}
+
+void TWebCheckBox::Toggled(bool checked)
+{
+    events_.Toggled(checked);
+}
+
+TWebSpinArrows::TWebSpinArrows(TSpinEvents& events)
+    : TWebControlOf(SpinKind)
+    , events_(events)
+    , repeat_(TWebPage::Instance().Clock(), [this] { events_.Step(held_); })
+{
+}
+
+void TWebSpinArrows::DescribeArrow(int direction, const std::string& name, const std::string& description)
+{
+    web_arrow_describe(Id(), direction, name.c_str(), description.c_str());
+}
+
+void TWebSpinArrows::Pressed(int direction)
+{
+    held_ = direction;
+    repeat_.Start(RepeatDelayMs, RepeatIntervalMs);
+}
+
+void TWebSpinArrows::Released(bool over)
+{
+    repeat_.Stop();
+    // As a button does: a press let go over the arrow is a click.
+    if (held_ != 0 && over)
+        events_.Step(held_);
+    held_ = 0;
+}
+
+void TWebSpinArrows::Stepped(int direction)
+{
+    events_.Step(direction);
+}

@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/web/WebFrontEnd.h"
+
+#include "platform/web/WebPage.h"
+#include "platform/web/WebWindow.h"
+
+#include <algorithm>
+
+TWebControl::TWebControl(int kind)
+    : id_(web_create_control(kind))
+{
+    TWebPage::Instance().Add(this);
+}
+
+TWebControl::~TWebControl()
+{
+    TWebPage::Instance().Remove(this);
+    web_remove_control(id_);
+}
+
+bool TWebControl::ArrowKey(int)
+{
+    return false;
+}
+
+void TWebControl::Toggled(bool)
+{
+}
+
+void TWebControl::Pressed(int)
+{
+}
+
+void TWebControl::Released(bool)
+{
+}
+
+void TWebControl::Stepped(int)
+{
+}
+
+TWebPage& TWebPage::Instance()
+{
+    static TWebPage page;
+    return page;
+}
+
+TWebPage::TWebPage()
+    : clock_([] { return web_now(); })
+{
+    if (!web_visible())
+        clock_.Hide(web_now());
+}
+
+void TWebPage::Add(TWebWindow* window)
+{
+    windows_.push_back(window);
+}
+
+void TWebPage::Remove(TWebWindow* window)
+{
+    std::erase(windows_, window);
+}
+
+void TWebPage::Add(TWebControl* control)
+{
+    const auto id = static_cast<std::size_t>(control->Id());
+    if (controls_.size() <= id)
+        controls_.resize(id + 1, nullptr);
+    controls_[id] = control;
+}
+
+void TWebPage::Remove(TWebControl* control)
+{
+    const auto id = static_cast<std::size_t>(control->Id());
+    if (id < controls_.size() && controls_[id] == control)
+        controls_[id] = nullptr;
+}
+
+TWebControl* TWebPage::Control(int id) const
+{
+    return id >= 0 && static_cast<std::size_t>(id) < controls_.size() ? controls_[std::size_t(id)] : nullptr;
+}
+
+void TWebPage::Frame(double now)
+{
+    clock_.Frame(now);
+    for (TWebWindow* window : windows_)
+        window->Present();
+}
+
+void TWebPage::VisibilityChanged(bool visible, double now)
+{
+    if (visible)
+        clock_.Show(now);
+    else
+        clock_.Hide(now);
+}
+
+void TWebPage::Resized()
+{
+    for (TWebWindow* window : windows_)
+        window->Resized();
+}
+
+void TWebPage::Activated()
+{
+    for (TWebWindow* window : windows_)
+        window->Activated();
+}

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The browser front end's page: the one form's window, the controls by the ids the page knows
+// them by, and the frame clock that drives the timers. The page's events come here (the web_*
+// functions platform/web/WebApplication.cpp exports) and go on to the window and controls.
+#pragma once
+
+#include "platform/web/FrameClock.h"
+
+#include <vector>
+
+class TWebWindow;
+
+// What a control of the page takes from it.
+class TWebControl {
+public:
+    explicit TWebControl(int kind);
+    virtual ~TWebControl();
+    TWebControl(const TWebControl&) = delete;
+    TWebControl& operator=(const TWebControl&) = delete;
+
+    int Id() const { return id_; }
+
+    // Up (+1) or Down (-1) in an edit box; true when taken.
+    virtual bool ArrowKey(int direction);
+    virtual void Toggled(bool checked);
+    // An arrow of spin buttons pressed, let go (over it or not), or stepped by a key.
+    virtual void Pressed(int direction);
+    virtual void Released(bool over);
+    virtual void Stepped(int direction);
+
+private:
+    int id_;
+};
+
+class TWebPage {
+public:
+    static TWebPage& Instance();
+
+    TFrameClock& Clock() { return clock_; }
+
+    void Add(TWebWindow* window);
+    void Remove(TWebWindow* window);
+    void Add(TWebControl* control);
+    void Remove(TWebControl* control);
+    // The control of that id, or none.
+    TWebControl* Control(int id) const;
+
+    // A frame: the ticks that are due, then what changed shown.
+    void Frame(double now);
+    void VisibilityChanged(bool visible, double now);
+    void Resized();
+    void Activated();
+
+private:
+    TWebPage();
+
+    TFrameClock clock_;
+    std::vector<TWebWindow*> windows_;
+    std::vector<TWebControl*> controls_; // by id; none where a control was removed
+};

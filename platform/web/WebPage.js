@@ -1,0 +1,313 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page side of the browser front end: what C++ asks of the document (platform/web/WebPage.h
+// names each function), and the page's events passed on to C++ (the web_* functions that
+// platform/web/WebApplication.cpp exports). The page holds one form: a canvas filling the
+// viewport, with the controls as HTML elements over it at their places in CSS pixels.
+
+mergeInto(LibraryManager.library, {
+  $Page: {
+    controls: [],       // by id: the control's element, the one that takes the focus
+    wholeControls: [],  // by id: the element placed at the control's bounds
+    focusWanted: null,  // the control to take the focus once the form is shown
+    context: null,
+    textContext: null,
+
+    form: function() { return document.getElementById('form'); },
+    canvas: function() { return document.getElementById('picture'); },
+
+    // The element a description is read from, made hidden and kept beside the control.
+    describe: function(element, id, name, description) {
+      element.setAttribute('aria-label', name);
+      var text = document.getElementById(id);
+      if (!text) {
+        text = document.createElement('span');
+        text.id = id;
+        text.hidden = true;
+        Page.form().appendChild(text);
+      }
+      text.textContent = description;
+      element.setAttribute('aria-describedby', id);
+    },
+
+    // The CSS font of a face: the face first, then the stand-ins with the same metrics.
+    font: function(face, pixels, bold, italic) {
+      return (italic ? 'italic ' : '') + (bold ? 'bold ' : '') + pixels + 'px "' + face +
+             '", Arial, "Liberation Sans", Arimo, sans-serif';
+    },
+
+    // The arrows of spin buttons: a focusable group of two buttons, each pressed with any
+    // pointer (mouse, touch, pen). A press is told to C++, which steps on release and repeats
+    // while held, on the page's clock.
+    makeSpin: function(id) {
+      var group = document.createElement('div');
+      group.className = 'control spin';
+      group.setAttribute('role', 'group');
+      group.tabIndex = 0;
+      [1, -1].forEach(function(direction) {
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.tabIndex = -1;
+        button.className = direction > 0 ? 'up' : 'down';
+        button.addEventListener('pointerdown', function(event) {
+          if (event.button !== 0) return;
+          event.preventDefault();
+          button.setPointerCapture(event.pointerId);
+          group.focus({preventScroll: true});
+          _web_spin_press(id, direction);
+        });
+        var release = function(event, inside) {
+          if (!button.hasPointerCapture(event.pointerId)) return;
+          button.releasePointerCapture(event.pointerId);
+          _web_spin_release(id, inside ? 1 : 0);
+        };
+        button.addEventListener('pointerup', function(event) {
+          var box = button.getBoundingClientRect();
+          release(event, event.clientX >= box.left && event.clientX < box.right &&
+                         event.clientY >= box.top && event.clientY < box.bottom);
+        });
+        button.addEventListener('pointercancel', function(event) { release(event, false); });
+        group.appendChild(button);
+      });
+      group.addEventListener('keydown', function(event) {
+        var direction = event.key === 'ArrowUp' ? 1 : event.key === 'ArrowDown' ? -1 : 0;
+        if (direction === 0) return;
+        event.preventDefault();
+        _web_spin_step(id, direction);
+      });
+      return group;
+    },
+
+    makeEdit: function(id) {
+      var edit = document.createElement('input');
+      edit.type = 'text';
+      edit.className = 'control';
+      edit.readOnly = true;
+      edit.spellcheck = false;
+      edit.setAttribute('autocomplete', 'off');
+      edit.addEventListener('keydown', function(event) {
+        var direction = event.key === 'ArrowUp' ? 1 : event.key === 'ArrowDown' ? -1 : 0;
+        if (direction !== 0 && _web_edit_arrow(id, direction)) event.preventDefault();
+      });
+      return edit;
+    },
+
+    makeCheckBox: function(id) {
+      var box = document.createElement('label');
+      box.className = 'control check';
+      var input = document.createElement('input');
+      input.type = 'checkbox';
+      input.addEventListener('change', function() { _web_check_toggled(id, input.checked ? 1 : 0); });
+      var caption = document.createElement('span');
+      box.appendChild(input);
+      box.appendChild(caption);
+      return box;
+    },
+
+    // The frame loop: C++ runs the ticks that are due and shows the picture once a frame.
+    frame: function(time) {
+      _web_frame(time);
+      requestAnimationFrame(Page.frame);
+    },
+
+    watchPixelRatio: function() {
+      var query = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
+      query.addEventListener('change', function() {
+        _web_resized();
+        Page.watchPixelRatio();
+      }, {once: true});
+    },
+  },
+
+  web_page_start__deps: ['$Page'],
+  web_page_start: function() {
+    addEventListener('resize', function() { _web_resized(); });
+    Page.watchPixelRatio();
+    addEventListener('focus', function() { _web_activated(); });
+    document.addEventListener('visibilitychange', function() {
+      _web_visibility(document.visibilityState === 'visible' ? 1 : 0, performance.now());
+    });
+    // A file dropped anywhere would open in the page's place: the page keeps its demo.
+    ['dragover', 'drop'].forEach(function(type) {
+      document.addEventListener(type, function(event) { event.preventDefault(); });
+    });
+    Page.context = Page.canvas().getContext('2d', {alpha: false});
+    requestAnimationFrame(Page.frame);
+    if (document.hasFocus()) _web_activated();
+  },
+
+  web_now: function() { return performance.now(); },
+  web_visible: function() { return document.visibilityState === 'visible' ? 1 : 0; },
+  web_client_width: function() { return document.documentElement.clientWidth; },
+  web_client_height: function() { return document.documentElement.clientHeight; },
+  web_pixel_ratio: function() { return devicePixelRatio; },
+
+  web_set_caption: function(caption) { document.title = UTF8ToString(caption); },
+
+  web_describe_picture__deps: ['$Page'],
+  web_describe_picture: function(name, description) {
+    Page.describe(Page.canvas(), 'picture-description', UTF8ToString(name), UTF8ToString(description));
+  },
+
+  web_set_font__deps: ['$Page'],
+  web_set_font: function(face, pixels, bold, italic) {
+    Page.form().style.font = Page.font(UTF8ToString(face), pixels, bold, italic);
+  },
+
+  // The canvas holds device pixels and takes as many CSS pixels as they make at the ratio, so
+  // that each of its pixels is one of the screen's: nothing is scaled.
+  web_fit_canvas__deps: ['$Page'],
+  web_fit_canvas: function(width, height, ratio) {
+    var canvas = Page.canvas();
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = (width / ratio) + 'px';
+    canvas.style.height = (height / ratio) + 'px';
+  },
+
+  // RGBA bytes at `pixels`, a rectangle of the picture at (x, y).
+  web_present__deps: ['$Page'],
+  web_present: function(pixels, x, y, width, height) {
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Page.context.putImageData(new ImageData(bytes, width, height), x, y);
+  },
+
+  web_show_form__deps: ['$Page'],
+  web_show_form: function() {
+    Page.form().hidden = false;
+    if (Page.focusWanted !== null) Page.controls[Page.focusWanted].focus({preventScroll: true});
+  },
+
+  // Kinds: 0 a label, 1 an edit box, 2 a check box, 3 the arrows of spin buttons.
+  web_create_control__deps: ['$Page'],
+  web_create_control: function(kind) {
+    var id = Page.controls.length;
+    var whole;
+    if (kind === 0) {
+      whole = document.createElement('span');
+      whole.className = 'control label';
+    } else if (kind === 1) {
+      whole = Page.makeEdit(id);
+    } else if (kind === 2) {
+      whole = Page.makeCheckBox(id);
+    } else {
+      whole = Page.makeSpin(id);
+    }
+    Page.form().appendChild(whole);
+    Page.wholeControls.push(whole);
+    Page.controls.push(kind === 2 ? whole.querySelector('input') : whole);
+    return id;
+  },
+
+  web_remove_control__deps: ['$Page'],
+  web_remove_control: function(id) {
+    var whole = Page.wholeControls[id];
+    var description = document.getElementById(whole.id + '-description');
+    if (description) description.remove();
+    whole.remove();
+  },
+
+  web_control_name__deps: ['$Page'],
+  web_control_name: function(id, name) { Page.wholeControls[id].id = UTF8ToString(name); },
+
+  web_control_bounds__deps: ['$Page'],
+  web_control_bounds: function(id, left, top, width, height) {
+    var style = Page.wholeControls[id].style;
+    style.left = left + 'px';
+    style.top = top + 'px';
+    style.width = width + 'px';
+    style.height = height + 'px';
+  },
+
+  web_control_text__deps: ['$Page'],
+  web_control_text: function(id, text) {
+    var whole = Page.wholeControls[id];
+    var value = UTF8ToString(text);
+    if (whole.tagName === 'INPUT') whole.value = value;
+    else if (whole.tagName === 'LABEL') whole.lastChild.textContent = value;
+    else whole.textContent = value;
+  },
+
+  web_control_describe__deps: ['$Page'],
+  web_control_describe: function(id, name, description) {
+    Page.describe(Page.controls[id], Page.wholeControls[id].id + '-description', UTF8ToString(name),
+                  UTF8ToString(description));
+  },
+
+  web_arrow_describe__deps: ['$Page'],
+  web_arrow_describe: function(id, direction, name, description) {
+    var group = Page.wholeControls[id];
+    var button = group.querySelector(direction > 0 ? '.up' : '.down');
+    Page.describe(button, group.id + (direction > 0 ? '-up' : '-down') + '-description', UTF8ToString(name),
+                  UTF8ToString(description));
+  },
+
+  web_control_checked__deps: ['$Page'],
+  web_control_checked: function(id, checked) { Page.controls[id].checked = checked !== 0; },
+
+  web_control_focus__deps: ['$Page'],
+  web_control_focus: function(id) {
+    // A hidden element takes no focus: it goes to the control when the form is shown.
+    Page.focusWanted = id;
+    Page.controls[id].focus({preventScroll: true});
+  },
+
+  web_control_focused__deps: ['$Page'],
+  web_control_focused: function(id) { return document.activeElement === Page.controls[id] ? 1 : 0; },
+
+  // The Tab key follows the document's order, so the controls are put in it in that order.
+  web_tab_order__deps: ['$Page'],
+  web_tab_order: function(ids, count) {
+    var form = Page.form();
+    for (var i = 0; i < count; ++i) form.appendChild(Page.wholeControls[HEAP32[(ids >> 2) + i]]);
+  },
+
+  // A text's cell in a font at a ratio, in device pixels: written to size[0] and size[1].
+  web_text_cell__deps: ['$Page'],
+  web_text_cell: function(face, pixels, bold, italic, text, ratio, size) {
+    if (!Page.textContext) {
+      Page.textContext = document.createElement('canvas').getContext('2d', {willReadFrequently: true});
+    }
+    var context = Page.textContext;
+    context.font = Page.font(UTF8ToString(face), pixels, bold, italic);
+    var metrics = context.measureText(UTF8ToString(text));
+    var width = Math.max(Math.round(metrics.width), 1);
+    var height = Math.round(metrics.fontBoundingBoxAscent) + Math.round(metrics.fontBoundingBoxDescent);
+    HEAP32[size >> 2] = Math.round(width * ratio);
+    HEAP32[(size >> 2) + 1] = Math.round(height * ratio);
+  },
+
+  // The text drawn into its cell, each pixel ink where the glyphs cover more than half of it,
+  // else background: no smoothing, as the desktop draws it.
+  web_text_pixels__deps: ['$Page'],
+  web_text_pixels: function(face, pixels, bold, italic, text, ratio, ink, background, picture, width, height) {
+    var context = Page.textContext;
+    var canvas = context.canvas;
+    canvas.width = Math.max(width, 1);
+    canvas.height = Math.max(height, 1);
+    context.font = Page.font(UTF8ToString(face), pixels, bold, italic);
+    var string = UTF8ToString(text);
+    var ascent = Math.round(context.measureText(string).fontBoundingBoxAscent);
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    context.fillStyle = '#000';
+    context.textBaseline = 'alphabetic';
+    context.fillText(string, 0, ascent);
+    var alpha = context.getImageData(0, 0, width, height).data;
+    var out = picture >> 2;
+    for (var i = 0; i < width * height; ++i) HEAPU32[out + i] = alpha[i * 4 + 3] > 127 ? ink : background;
+  },
+
+  // A system colour (1 the button face, 2 its shadow, 3 its highlight) as 0xRRGGBB.
+  web_system_color__deps: ['$Page'],
+  web_system_color: function(which) {
+    var probe = document.createElement('span');
+    probe.style.color = ['ButtonFace', 'ButtonFace', 'ButtonShadow', 'ButtonHighlight'][which] || 'ButtonFace';
+    document.body.appendChild(probe);
+    var rgb = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+    probe.remove();
+    return (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
+  },
+
+  web_report: function(message) { console.error(UTF8ToString(message)); },
+});

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/web/WebWindow.h"
+
+#include "platform/core/Raster.h"
+#include "platform/web/WebControls.h"
+#include "platform/web/WebFrontEnd.h"
+#include "platform/web/WebPage.h"
+
+#include <algorithm>
+
+namespace {
+
+// An opaque pixel 0xAARRGGBB as the bytes R, G, B, A of the canvas, in the order memory holds
+// them on the little-endian machine WebAssembly is.
+std::uint32_t CanvasPixel(std::uint32_t pixel)
+{
+    return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+}
+
+} // namespace
+
+TWebWindow::TWebWindow(TWindowEvents& events)
+    : events_(events)
+{
+    TWebPage::Instance().Add(this);
+}
+
+TWebWindow::~TWebWindow()
+{
+    TWebPage::Instance().Remove(this);
+}
+
+void TWebWindow::SetCaption(const std::string& caption)
+{
+    web_set_caption(caption.c_str());
+}
+
+void TWebWindow::Describe(const std::string& name, const std::string& description)
+{
+    web_describe_picture(name.c_str(), description.c_str());
+}
+
+void TWebWindow::SetFont(const TFont& font)
+{
+    web_set_font(font.Name.c_str(), PixelHeight(font.Size), (font.Style & fsBold) != 0, (font.Style & fsItalic) != 0);
+}
+
+void TWebWindow::Place(const TRect&)
+{
+}
+
+TSize TWebWindow::ClientSize() const
+{
+    return {web_client_width(), web_client_height()};
+}
+
+TSize TWebWindow::OuterSize() const
+{
+    return ClientSize();
+}
+
+double TWebWindow::PixelRatio() const
+{
+    return web_pixel_ratio();
+}
+
+void TWebWindow::Show()
+{
+    shown_ = true;
+    web_show_form();
+    Present();
+}
+
+void TWebWindow::ShowChanged(std::span<const TRect> changed)
+{
+    changed_.insert(changed_.end(), changed.begin(), changed.end());
+}
+
+void TWebWindow::SetTabOrder(std::span<TNativeControl* const> controls)
+{
+    std::vector<int> ids;
+    for (const TNativeControl* control : controls) {
+        const auto made = std::find_if(controls_.begin(), controls_.end(),
+                                       [control](const auto& known) { return known.first == control; });
+        if (made != controls_.end())
+            ids.push_back(made->second);
+    }
+    web_tab_order(ids.data(), static_cast<int>(ids.size()));
+}
+
+template <class Control>
+std::unique_ptr<Control> TWebWindow::Made(std::unique_ptr<Control> control)
+{
+    controls_.emplace_back(control.get(), control->Id());
+    return control;
+}
+
+std::unique_ptr<TNativeLabel> TWebWindow::CreateLabel()
+{
+    return Made(std::make_unique<TWebLabel>());
+}
+
+std::unique_ptr<TNativeEdit> TWebWindow::CreateEdit(TEditEvents& events)
+{
+    return Made(std::make_unique<TWebEdit>(events));
+}
+
+std::unique_ptr<TNativeCheckBox> TWebWindow::CreateCheckBox(TCheckBoxEvents& events)
+{
+    return Made(std::make_unique<TWebCheckBox>(events));
+}
+
+std::unique_ptr<TNativeSpinArrows> TWebWindow::CreateSpinArrows(TSpinEvents& events)
+{
+    return Made(std::make_unique<TWebSpinArrows>(events));
+}
+
+void TWebWindow::Present()
+{
+    if (!shown_)
+        return;
+    events_.BeforeShowing();
+    const TPicture& picture = events_.Picture();
+    if (picture.Size() != canvasSize_ || picture.Ratio() != canvasRatio_) {
+        // A canvas given a new size is cleared: all of the picture goes on it again.
+        canvasSize_ = picture.Size();
+        canvasRatio_ = picture.Ratio();
+        web_fit_canvas(canvasSize_.Width, canvasSize_.Height, canvasRatio_);
+        changed_.clear();
+        PresentArea(picture, picture.Area());
+        return;
+    }
+    for (const TRect& rect : changed_)
+        PresentArea(picture, Overlap(raster::ToDevice(rect, picture.Ratio()), picture.Area()));
+    changed_.clear();
+}
+
+void TWebWindow::PresentArea(const TPicture& picture, const TDeviceRect& area)
+{
+    if (area.Empty())
+        return;
+    rgba_.resize(std::size_t(area.Width()) * std::size_t(area.Height()));
+    std::uint32_t* to = rgba_.data();
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x)
+            *to++ = CanvasPixel(picture.Pixel(x, y));
+    web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), area.Left, area.Top, area.Width(), area.Height());
+}
+
+std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowEvents& events)
+{
+    return std::make_unique<TWebWindow>(events);
+}

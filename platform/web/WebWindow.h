@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A form's window in the browser front end (platform/core/NativeWindow.h): the page itself. The
+// form fills the viewport; its picture goes to a canvas of device pixels, only the rectangles
+// that changed, once a frame; its caption is the page's title, its description the canvas's.
+#pragma once
+
+#include "platform/core/NativeWindow.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class TWebWindow final : public TNativeWindow {
+public:
+    explicit TWebWindow(TWindowEvents& events);
+    ~TWebWindow() override;
+
+    void SetCaption(const std::string& caption) override;
+    void Describe(const std::string& name, const std::string& description) override;
+    void SetFont(const TFont& font) override;
+    // The page is the window: wherever it is placed, it fills the viewport it is given.
+    void Place(const TRect& outer) override;
+    TSize ClientSize() const override;
+    TSize OuterSize() const override;
+    double PixelRatio() const override;
+    void Show() override;
+    void ShowChanged(std::span<const TRect> changed) override;
+    void SetTabOrder(std::span<TNativeControl* const> controls) override;
+
+    std::unique_ptr<TNativeLabel> CreateLabel() override;
+    std::unique_ptr<TNativeEdit> CreateEdit(TEditEvents& events) override;
+    std::unique_ptr<TNativeCheckBox> CreateCheckBox(TCheckBoxEvents& events) override;
+    std::unique_ptr<TNativeSpinArrows> CreateSpinArrows(TSpinEvents& events) override;
+
+    // Puts on the canvas what changed since the last frame.
+    void Present();
+    void Resized() { events_.WindowResized(); }
+    void Activated() { events_.WindowActivated(); }
+
+private:
+    template <class Control>
+    std::unique_ptr<Control> Made(std::unique_ptr<Control> control);
+    void PresentArea(const TPicture& picture, const TDeviceRect& area);
+
+    TWindowEvents& events_;
+    bool shown_ = false;
+    std::vector<TRect> changed_; // logical, since the last frame
+    TDeviceSize canvasSize_;
+    double canvasRatio_ = 0;
+    std::vector<std::uint32_t> rgba_; // one rectangle's pixels on their way to the canvas
+    std::vector<std::pair<const TNativeControl*, int>> controls_; // and their ids
+};

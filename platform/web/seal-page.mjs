@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Finishes the pages the browser edition is made of, after the compiler has written them: puts
+// the program's icon into the page, and the Content-Security-Policy that lets the page run only
+// its own inline scripts and styles (by their hashes) and fetch nothing at all.
+//   node seal-page.mjs page PAGE.html ICON.svg
+//   node seal-page.mjs index INDEX.html TEMPLATE.html PAGE.html NAME ICON.svg [PAGE.html NAME ICON.svg ...]
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { basename } from 'node:path';
+
+function dataUri(svgPath) {
+  return 'data:image/svg+xml;base64,' + readFileSync(svgPath).toString('base64');
+}
+
+function escapeHtml(text) {
+  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+}
+
+// The hashes of the contents of every inline element of a kind, as a CSP source list.
+function hashes(html, tag) {
+  const found = [...html.matchAll(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`, 'g'))];
+  return found.map(([, content]) => `'sha256-${createHash('sha256').update(content, 'utf8').digest('base64')}'`);
+}
+
+function seal(html, { wasm }) {
+  const scripts = hashes(html, 'script');
+  const policy = ["default-src 'none'",
+                  scripts.length ? `script-src ${scripts.join(' ')}${wasm ? " 'wasm-unsafe-eval'" : ''}` : null,
+                  `style-src ${hashes(html, 'style').join(' ')}`,
+                  "img-src data:", "base-uri 'none'", "form-action 'none'"].filter(Boolean).join('; ');
+  const meta = `<meta http-equiv="Content-Security-Policy" content="${policy}">`;
+  if (!html.includes('<!--content-security-policy-->')) throw new Error('no place for the policy');
+  return html.replace('<!--content-security-policy-->', meta);
+}
+
+const [mode, ...rest] = process.argv.slice(2);
+if (mode === 'page') {
+  const [page, icon] = rest;
+  const html = readFileSync(page, 'utf8').replace('<!--icon-->', `<link rel="icon" href="${dataUri(icon)}">`);
+  writeFileSync(page, seal(html, { wasm: true }));
+} else if (mode === 'index') {
+  const [index, template, ...entries] = rest;
+  const items = [];
+  for (let i = 0; i + 2 < entries.length + 1; i += 3) {
+    const [page, name, icon] = entries.slice(i, i + 3);
+    items.push(`<li><a href="${escapeHtml(basename(page))}"><img src="${dataUri(icon)}" alt="">` +
+               `${escapeHtml(name)}</a></li>`);
+  }
+  const html = readFileSync(template, 'utf8').replace('<!--pages-->', items.join('\n'));
+  writeFileSync(index, seal(html, { wasm: false }));
+} else {
+  console.error('usage: seal-page.mjs page PAGE.html ICON.svg | index INDEX.html TEMPLATE.html [PAGE NAME ICON]...');
+  process.exit(2);
+}
