@@ -4,7 +4,11 @@
 
 # Installs the Debian packages that building, running and testing the demos need: only those
 # that are missing, and quietly when none are. Works as root or through sudo.
-#   scripts/install-deps.sh [bench]   # bench: also what scripts/bench.sh measures with
+#   scripts/install-deps.sh [web] [browsers] [bench]
+#     (none)    building, running and testing the desktop programs
+#     web       building the pages: Emscripten, and Node.js with npm where there is none
+#     browsers  testing the pages: Chromium and Firefox ESR
+#     bench     what scripts/bench.sh measures with
 set -euo pipefail
 
 packages=(
@@ -20,9 +24,18 @@ packages=(
     clang-tidy cppcheck binutils        # static analysis, reading the programs' ELF headers
     emscripten                          # compiles the forms with no toolkit in reach
 )
-if [ "${1:-}" = bench ]; then
-    packages+=(valgrind python3-matplotlib)  # instruction counts; the plotting library compared with
-fi
+for group in "$@"; do
+    case $group in
+        web)
+            # A Node.js of another origin brings its own npm; Debian's would not fit it.
+            command -v node >/dev/null || packages+=(nodejs)
+            command -v npm >/dev/null || packages+=(npm)
+            ;;
+        browsers) packages+=(chromium firefox-esr) ;;
+        bench) packages+=(valgrind python3-matplotlib) ;;
+        *) echo "install-deps.sh: no group named '$group'" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,12 +4,14 @@
 
 # Builds the release and the asan (AddressSanitizer + UndefinedBehaviorSanitizer) presets and
 # runs every test in both: window tests on the offscreen platform, end-to-end tests on Xvfb.
-# Then the static analysis of our code (clang-tidy, cppcheck) over the release build.
+# Builds the web preset (the pages, with Emscripten) and runs its tests in headless Chromium
+# and Firefox ESR. Then the static analysis of our code (clang-tidy, cppcheck) over the release
+# build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-for preset in release asan; do
+scripts/install-deps.sh web browsers
+for preset in release asan web; do
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"

@@ -18,10 +18,16 @@
 
 namespace {
 
+// Timer events so far, of every timer: what the benchmarks and tests count ticks by.
+double timerEvents = 0;
+
 class TWebTimer final : public TNativeTimer {
 public:
     explicit TWebTimer(std::function<void()> fire)
-        : timer_(TWebPage::Instance().Clock(), std::move(fire))
+        : timer_(TWebPage::Instance().Clock(), [fire = std::move(fire)] {
+            ++timerEvents;
+            fire();
+        })
     {
     }
 
@@ -67,6 +73,11 @@ void ReportHandlerException(const std::exception& error)
 }
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE double web_timer_events()
+{
+    return timerEvents;
+}
 
 EMSCRIPTEN_KEEPALIVE void web_frame(double now)
 {
