@@ -19,6 +19,17 @@ else()
     include(packaging/DesktopProgram.cmake)
 endif()
 
+# The program's executable for the front end the build is for: its start-up `source`, its
+# window's library, and the front end.
+function(add_demo_executable target source window)
+    if(DEMOS_FRONT_END STREQUAL "web")
+        add_executable(${target} ${source})
+    else()
+        qt_add_executable(${target} ${source})
+    endif()
+    target_link_libraries(${target} PRIVATE ${window} platform_${DEMOS_FRONT_END})
+endfunction()
+
 function(add_demo_program target)
     if(DEMOS_FRONT_END STREQUAL "web")
         add_web_page(${target} ${ARGN})
