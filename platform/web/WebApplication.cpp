@@ -55,10 +55,10 @@ std::unique_ptr<TNativeTimer> CreateNativeTimer(std::function<void()> fire)
 
 int RunApplication(int&, char**, const TProgramIdentity&, const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
-    TWebPage::Instance();
-    web_page_start();
     static const std::unique_ptr<TForm> mainForm = createMainForm();
     mainForm->Show();
+    // Listening starts with the form shown: a page that has the focus already activates it.
+    web_page_start();
     return 0;
 }
 
