@@ -13,9 +13,14 @@ mergeInto(LibraryManager.library, {
     focusWanted: null,  // the control to take the focus once the form is shown
     context: null,
     textContext: null,
+    systemColors: null,
 
     form: function() { return document.getElementById('form'); },
     canvas: function() { return document.getElementById('picture'); },
+    drawing: function() {
+      if (!Page.context) Page.context = Page.canvas().getContext('2d', {alpha: false});
+      return Page.context;
+    },
 
     // The element a description is read from, made hidden and kept beside the control.
     describe: function(element, id, name, description) {
@@ -132,7 +137,6 @@ mergeInto(LibraryManager.library, {
     ['dragover', 'drop'].forEach(function(type) {
       document.addEventListener(type, function(event) { event.preventDefault(); });
     });
-    Page.context = Page.canvas().getContext('2d', {alpha: false});
     requestAnimationFrame(Page.frame);
     if (document.hasFocus()) _web_activated();
   },
@@ -170,7 +174,7 @@ mergeInto(LibraryManager.library, {
   web_present__deps: ['$Page'],
   web_present: function(pixels, x, y, width, height) {
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    Page.context.putImageData(new ImageData(bytes, width, height), x, y);
+    Page.drawing().putImageData(new ImageData(bytes, width, height), x, y);
   },
 
   web_show_form__deps: ['$Page'],
@@ -298,15 +302,21 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < width * height; ++i) HEAPU32[out + i] = alpha[i * 4 + 3] > 127 ? ink : background;
   },
 
-  // A system colour (1 the button face, 2 its shadow, 3 its highlight) as 0xRRGGBB.
+  // A system colour (1 the button face, 2 its shadow, 3 its highlight) as 0xRRGGBB. Read from
+  // the page's style once: asking it again would make the browser work out its style each time.
   web_system_color__deps: ['$Page'],
   web_system_color: function(which) {
-    var probe = document.createElement('span');
-    probe.style.color = ['ButtonFace', 'ButtonFace', 'ButtonShadow', 'ButtonHighlight'][which] || 'ButtonFace';
-    document.body.appendChild(probe);
-    var rgb = getComputedStyle(probe).color.match(/\d+/g).map(Number);
-    probe.remove();
-    return (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
+    if (!Page.systemColors) {
+      Page.systemColors = ['ButtonFace', 'ButtonFace', 'ButtonShadow', 'ButtonHighlight'].map(function(name) {
+        var probe = document.createElement('span');
+        probe.style.color = name;
+        document.body.appendChild(probe);
+        var rgb = getComputedStyle(probe).color.match(/\d+/g).map(Number);
+        probe.remove();
+        return (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
+      });
+    }
+    return Page.systemColors[which] === undefined ? Page.systemColors[1] : Page.systemColors[which];
   },
 
   web_report: function(message) { console.error(UTF8ToString(message)); },
