@@ -16,9 +16,15 @@ Every figure comes from this run, on virtual displays (Xvfb) of its own:
 - the CPU share of one core of each program and of the bare window, in alternating rounds, from
   /proc; peak resident memory; ticks a second reached; start-up to the first picture;
 - DrawPanels a frame (bench/bench_panels) against the same three panels drawn with matplotlib
-  (bench/matplotlib_panels.py).
+  (bench/matplotlib_panels.py);
+- the browser edition's pages (build/web/pages) in headless Chromium (bench/web/measure-pages.mjs):
+  their bytes, raw and gzipped, against the budget; navigation to the first picture on the
+  canvas; the renderer main thread's time a tick (Chrome's trace); ticks a second in real time,
+  at normal CPU speed and slowed four times. The references are the timer's rate and a bare page
+  (bench/web/bare.html) of the same size that puts its picture once, or puts at the demo's rate a
+  square of as many pixels as the demo changes a tick.
 
-Called by scripts/bench.sh, which builds the release preset first.
+Called by scripts/bench.sh, which builds the release and web presets first.
 """
 
 import json
@@ -36,6 +42,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "release"
 FLOOR = BUILD / "bench" / "floor_window"
+MEASURE_PAGES = ROOT / "bench" / "web" / "measure-pages.mjs"
+PAGE_BUDGET = 250_000  # bytes a page may take
 
 # Ticks are counted from the first timer event, as the programs log them; the ranges lie well
 # after start-up. The interference range is one whole run of the packets (200 ticks); the
@@ -257,7 +265,9 @@ class Table:
         self.rows = []
 
     def add(self, figure, ours, reference, reference_name, unit="", reference_over_ours=False):
-        if reference_over_ours:
+        if math.isnan(ours) or math.isnan(reference):
+            ratio = "-"
+        elif reference_over_ours:
             ratio = f"ref/ours {reference / ours:.1f} x"
         else:
             ratio = f"{ours / reference:.2f} x" if reference else "-"
@@ -284,7 +294,48 @@ def format_value(value, unit):
         return f"{value:.1f} us"
     if unit == "/s":
         return f"{value:.2f}"
+    if unit == "B":
+        return f"{value:,.0f} B"
     return f"{value:,.0f}"
+
+
+def figure(value):
+    """A figure of measure-pages.mjs: null, where it could not be measured, is NaN."""
+    return math.nan if value is None else float(value)
+
+
+def page_rows(table, changed):
+    """The rows of the browser edition's pages; returns what went wrong in measuring them."""
+    run = subprocess.run(["node", MEASURE_PAGES] + [f"{demo}={changed[demo]:.0f}" for demo in DEMOS],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        return [f"bench/web/measure-pages.mjs failed: {run.stderr.strip()}"]
+    results = json.loads(run.stdout)
+    notes = []
+    for demo, pages in results.items():
+        name = f"{demo} ({pages['page']})"
+        table.add(f"page bytes, {name}", float(pages["bytes"]["raw"]), float(PAGE_BUDGET), "the budget of 250 KB",
+                  unit="B")
+        table.add(f"page bytes, gzip -9, {name}", float(pages["bytes"]["gzip"]), float(PAGE_BUDGET),
+                  "the budget of 250 KB", unit="B")
+    for demo, pages in results.items():
+        pictures = pages["firstPictureMs"]
+        table.add(f"page: navigation to first picture, {demo}", figure(pictures["page"]) / 1000,
+                  figure(pictures["bare"]) / 1000, "bare page, its canvas put once", unit="ms")
+    for demo, pages in results.items():
+        ticks = pages["mainThreadUsPerTick"]
+        table.add(f"page: main-thread time a tick, {demo}", figure(ticks["page"]), figure(ticks["bare"]),
+                  f"bare page, one square of {changed[demo]:.0f} px a tick", unit="us")
+    for demo, pages in results.items():
+        rates = pages["ticksPerSecond"]
+        table.add(f"page: ticks a second, {demo}", figure(rates["normal"]), float(rates["rate"]), "the timer's rate",
+                  unit="/s")
+        table.add(f"page: ticks a second, CPU slowed {rates['slowdown']}x, {demo}", figure(rates["slowed"]),
+                  float(rates["rate"]), "the timer's rate", unit="/s")
+    for demo, pages in results.items():
+        notes += [f"{pages['page']}: {error}" for error in pages["errors"]]
+        notes += [f"bare page beside {pages['page']}: {error}" for error in pages["bareErrors"]]
+    return notes
 
 
 def measure(rounds, startups):
@@ -364,7 +415,13 @@ def measure(rounds, startups):
                             ("BM_WaveValues", "the 870 column values alone, every column computed")):
         if name in frames:
             table.add("DrawPanels a frame", ours, frames[name], reference, unit="us", reference_over_ours=True)
+
+    notes = page_rows(table, changed)
     table.print()
+    if notes:
+        print("\nWhile measuring the pages:")
+        for note in notes:
+            print(f"  {note}")
 
 
 def main():

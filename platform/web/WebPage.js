@@ -22,9 +22,11 @@ mergeInto(LibraryManager.library, {
       return Page.context;
     },
 
-    // The element a description is read from, made hidden and kept beside the control.
+    // The element a description is read from, made hidden and kept beside the control. A
+    // caption is named by its own text: a name is given only where it says something else.
     describe: function(element, id, name, description) {
-      element.setAttribute('aria-label', name);
+      if (element.classList.contains('label') && element.textContent === name) element.removeAttribute('aria-label');
+      else element.setAttribute('aria-label', name);
       var text = document.getElementById(id);
       if (!text) {
         text = document.createElement('span');

@@ -48,7 +48,9 @@ if (mode === 'page') {
     items.push(`<li><a href="${escapeHtml(basename(page))}"><img src="${dataUri(icon)}" alt="">` +
                `${escapeHtml(name)}</a></li>`);
   }
-  const html = readFileSync(template, 'utf8').replace('<!--pages-->', items.join('\n'));
+  // The index takes the first page's icon for its own.
+  const html = readFileSync(template, 'utf8').replace('<!--pages-->', items.join('\n'))
+    .replace('<!--icon-->', `<link rel="icon" href="${dataUri(entries[2])}">`);
   writeFileSync(index, seal(html, { wasm: false }));
 } else {
   console.error('usage: seal-page.mjs page PAGE.html ICON.svg | index INDEX.html TEMPLATE.html [PAGE NAME ICON]...');

@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Measures the browser edition's two pages in headless Chromium, each figure beside a bare page
+// (bench/web/bare.html) measured the same way, and prints the figures as JSON for
+// bench/measure.py to put in its table:
+//   - the bytes of each page, raw and gzipped at level 9;
+//   - from navigation to the first picture on the canvas (the canvas shown and holding pixels
+//     other than the blank canvas's black), the median of several loads, each in a fresh
+//     browser context, beside the bare page that puts a picture of the same size once;
+//   - the renderer main thread's time a tick: the union of its top-level tasks in Chrome's trace
+//     between two marks a few seconds apart, over the ticks run between them, beside the bare
+//     page putting, on the same fixed-step clock and rate, a square of as many pixels as the
+//     demo changes a tick;
+//   - ticks a second in real time while the page is visible, at normal CPU speed and with the
+//     CPU slowed four times (Emulation.setCPUThrottlingRate), over twice the seconds measured.
+//   node bench/web/measure-pages.mjs interference=PIXELS oscillator=PIXELS
+// PIXELS: the pixels the demo changes a tick. PAGES names another folder of pages;
+// BENCH_PAGE_LOADS (7) and BENCH_PAGE_SECONDS (4) set the loads and the seconds measured.
+import { readFileSync } from 'node:fs';
+import { dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { launch, pagePath, pagesFolder, serve } from '../../tests/web/browsers.mjs';
+
+const demos = {
+  interference: { page: 'Rividuzivozer', viewport: { width: 451, height: 418, deviceScaleFactor: 1 }, rate: 20 },
+  oscillator: { page: 'Vavedivurar', viewport: { width: 283, height: 283, deviceScaleFactor: 1 }, rate: 100 },
+};
+const loads = Number(process.env.BENCH_PAGE_LOADS ?? 7);
+const seconds = Number(process.env.BENCH_PAGE_SECONDS ?? 4);
+const slowdown = 4;
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+function median(values) {
+  const sorted = values.filter((value) => Number.isFinite(value)).sort((a, b) => a - b);
+  if (sorted.length === 0) return null;
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// Runs in the page before any script of its own: notes performance.now() (which counts from the
+// navigation) when the canvas is first shown holding a picture. Looked at after every
+// putImageData on it, whenever an attribute that may show it changes, and on every frame.
+function watchFirstPicture() {
+  const prototype = CanvasRenderingContext2D.prototype;
+  const put = prototype.putImageData;
+  let copy = null;
+  let observer = null;
+  const holdsPicture = () => {
+    const canvas = document.getElementById('picture');
+    if (!canvas || canvas.width === 0 || canvas.height === 0 || canvas.getClientRects().length === 0) return false;
+    // Copied into a canvas of our own, so the page's canvas is never read back.
+    copy ??= document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext('2d', { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const pixels = new Uint32Array(context.getImageData(0, 0, copy.width, copy.height).data.buffer);
+    for (let i = 0; i < pixels.length; ++i) if ((pixels[i] & 0xffffff) !== 0) return true;
+    return false;
+  };
+  const look = (by) => {
+    if (window.benchFirstPicture) return;
+    const now = performance.now();
+    if (!holdsPicture()) return;
+    window.benchFirstPicture = { ms: now, by };
+    prototype.putImageData = put;
+    observer.disconnect();
+  };
+  prototype.putImageData = function(...args) {
+    put.apply(this, args);
+    if (this.canvas.id === 'picture') look('put');
+  };
+  observer = new MutationObserver(() => look('shown'));
+  observer.observe(document, { subtree: true, attributes: true, attributeFilter: ['hidden', 'style', 'class'] });
+  const poll = () => {
+    look('frame');
+    if (!window.benchFirstPicture) requestAnimationFrame(poll);
+  };
+  requestAnimationFrame(poll);
+}
+
+// A tab of its own in a fresh browser context; the page's errors go to `errors`.
+async function openPage(browser, url, viewport, errors, beforeLoad = null) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', (error) => errors.push(String(error?.message ?? error)));
+  await page.setViewport(viewport);
+  if (beforeLoad) await beforeLoad(page);
+  await page.goto(url, { waitUntil: 'load' });
+  return { page, close: () => context.close() };
+}
+
+async function firstPictureMs(browser, url, viewport, errors) {
+  const { page, close } = await openPage(browser, url, viewport, errors,
+                                         (page) => page.evaluateOnNewDocument(watchFirstPicture));
+  try {
+    const found = await page.waitForFunction(() => window.benchFirstPicture, { polling: 50, timeout: 10000 });
+    const { ms, by } = await found.jsonValue();
+    return { ms, by };
+  } catch {
+    errors.push(`no picture on the canvas within 10 s of loading ${url}`);
+    return { ms: NaN, by: null };
+  } finally {
+    await close();
+  }
+}
+
+// Pages that did not tick once: they are not waited for again.
+const silent = new Set();
+
+// Opens the page and waits until its timer has ticked; null if it never does.
+async function ticking(browser, url, viewport, errors) {
+  if (silent.has(url)) return null;
+  const opened = await openPage(browser, url, viewport, errors);
+  try {
+    await opened.page.waitForFunction(() => typeof _web_timer_events === 'function' && _web_timer_events() > 0,
+                                      { polling: 100, timeout: 10000 });
+  } catch {
+    errors.push(`no tick within 10 s of loading ${url}`);
+    silent.add(url);
+    await opened.close();
+    return null;
+  }
+  await sleep(1000);  // past the start-up
+  return opened;
+}
+
+// Microseconds of the renderer main thread's top-level tasks a tick.
+async function mainThreadUsPerTick(browser, url, viewport, errors) {
+  const opened = await ticking(browser, url, viewport, errors);
+  if (!opened) return NaN;
+  const { page } = opened;
+  try {
+    await page.tracing.start({ categories: ['toplevel', 'blink.user_timing', '__metadata'] });
+    await sleep(300);
+    const firstTick = await page.evaluate(() => { performance.mark('bench-from'); return _web_timer_events(); });
+    await sleep(seconds * 1000);
+    const lastTick = await page.evaluate(() => { performance.mark('bench-to'); return _web_timer_events(); });
+    const events = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8')).traceEvents;
+    const from = events.find((event) => event.name === 'bench-from');
+    const to = events.find((event) => event.name === 'bench-to');
+    if (!from || !to || lastTick <= firstTick) {
+      errors.push(`no marks or no ticks in the trace of ${url}`);
+      return NaN;
+    }
+    // The marks are made on the page's main thread; its top-level tasks may nest, so their union.
+    const spans = events
+      .filter((event) => event.pid === from.pid && event.tid === from.tid && event.ph === 'X' &&
+                         String(event.cat).split(',').includes('toplevel'))
+      .map((event) => [Math.max(event.ts, from.ts), Math.min(event.ts + (event.dur ?? 0), to.ts)])
+      .filter(([begin, end]) => end > begin)
+      .sort((a, b) => a[0] - b[0]);
+    let busy = 0;
+    let reached = -Infinity;
+    for (const [begin, end] of spans) {
+      if (end <= reached) continue;
+      busy += end - Math.max(begin, reached);
+      reached = end;
+    }
+    return busy / (lastTick - firstTick);
+  } finally {
+    await opened.close();
+  }
+}
+
+// Ticks a second of real time over twice `seconds`, the CPU slowed `rate` times: from the first
+// frame that ran a tick to the last, as the frames' own times tell, so that the count is not off
+// by the ticks due between a reading and the frame that runs them.
+async function ticksPerSecond(browser, url, viewport, rate, errors) {
+  const opened = await ticking(browser, url, viewport, errors);
+  if (!opened) return NaN;
+  const { page } = opened;
+  try {
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setCPUThrottlingRate', { rate });
+    await page.bringToFront();
+    await sleep(1000);
+    // Asked for after the page's own frame loop started, so it runs after it in every frame.
+    await page.evaluate(() => {
+      const seen = window.benchTicks = { frames: [], states: new Set(), on: true };
+      const note = (time) => {
+        const ticks = _web_timer_events();
+        const last = seen.frames[seen.frames.length - 1];
+        if (!last || last[1] !== ticks) seen.frames.push([time, ticks]);
+        seen.states.add(document.visibilityState);
+        if (seen.on) requestAnimationFrame(note);
+      };
+      requestAnimationFrame(note);
+    });
+    await sleep(2 * seconds * 1000);
+    const { frames, states } = await page.evaluate(() => {
+      window.benchTicks.on = false;
+      return { frames: window.benchTicks.frames, states: [...window.benchTicks.states] };
+    });
+    if (states.some((state) => state !== 'visible')) errors.push(`${url} was ${states.join(', then ')} while its ticks were counted`);
+    if (frames.length < 2) return 0;
+    const [began, firstTick] = frames[0];
+    const [ended, lastTick] = frames[frames.length - 1];
+    return (lastTick - firstTick) / ((ended - began) / 1000);
+  } finally {
+    await opened.close();
+  }
+}
+
+function pageBytes(name) {
+  const bytes = readFileSync(pagePath(name));
+  return { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
+}
+
+async function main() {
+  const changed = {};
+  for (const argument of process.argv.slice(2)) {
+    const [demo, pixels] = argument.split('=');
+    if (!(demo in demos) || !(Number(pixels) >= 0)) throw new Error(`not DEMO=PIXELS: ${argument}`);
+    changed[demo] = Number(pixels);
+  }
+  for (const demo of Object.keys(demos)) if (!(demo in changed)) throw new Error(`the pixels ${demo} changes a tick are missing`);
+
+  const browser = await launch('chrome');
+  const pages = await serve(pagesFolder);
+  const bare = await serve(dirname(fileURLToPath(import.meta.url)));
+  const results = {};
+  try {
+    for (const [demo, { page, viewport, rate }] of Object.entries(demos)) {
+      const url = `${pages.origin}/${page}.html`;
+      const size = `width=${viewport.width}&height=${viewport.height}`;
+      const bareOnce = `${bare.origin}/bare.html?${size}`;
+      const bareTicking = `${bare.origin}/bare.html?${size}&rate=${rate}&pixels=${changed[demo]}`;
+      const errors = [];
+      const bareErrors = [];
+
+      // Loads taken by turns, so that whatever else the machine does falls on both alike.
+      const pictures = { page: [], bare: [], pageSeenBy: [], bareSeenBy: [] };
+      for (let load = 0; load < loads; ++load) {
+        for (const [which, address, errorsOf] of [['page', url, errors], ['bare', bareOnce, bareErrors]]) {
+          // A page that showed nothing once is not waited for again.
+          if (load > 0 && pictures[which].every((ms) => Number.isNaN(ms))) continue;
+          const { ms, by } = await firstPictureMs(browser, address, viewport, errorsOf);
+          pictures[which].push(ms);
+          pictures[`${which}SeenBy`].push(by);
+        }
+      }
+
+      results[demo] = {
+        page: `${page}.html`,
+        bytes: pageBytes(page),
+        firstPictureMs: { page: median(pictures.page), bare: median(pictures.bare), pageLoads: pictures.page,
+                          bareLoads: pictures.bare, pageSeenBy: pictures.pageSeenBy, bareSeenBy: pictures.bareSeenBy },
+        mainThreadUsPerTick: { page: await mainThreadUsPerTick(browser, url, viewport, errors),
+                               bare: await mainThreadUsPerTick(browser, bareTicking, viewport, bareErrors),
+                               barePixels: Math.max(1, Math.round(Math.sqrt(changed[demo]))) ** 2 },
+        ticksPerSecond: { rate, normal: await ticksPerSecond(browser, url, viewport, 1, errors),
+                          slowed: await ticksPerSecond(browser, url, viewport, slowdown, errors), slowdown },
+        errors: [...new Set(errors)],
+        bareErrors: [...new Set(bareErrors)],
+      };
+    }
+  } finally {
+    await browser.close();
+    await pages.close();
+    await bare.close();
+  }
+  // NaN is no JSON: a figure not measured is null.
+  process.stdout.write(`${JSON.stringify(results, (key, value) => (Number.isNaN(value) ? null : value), 2)}\n`);
+}
+
+await main();

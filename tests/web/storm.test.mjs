@@ -1,0 +1,262 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A seeded storm of 5,000 events on Rividuzivozer in Chromium: clicks, taps and holds of a mouse,
+// a finger and a pen on every control and the picture, keys on every control, pastes and drops,
+// viewports from 1 x 1 to 2000 x 1500, the page hidden and shown, between ticks. After every
+// event the boxes hold values in range, the page ticks (or rests, hidden) without an error, and
+// the canvas covers the viewport; every so often the panels are seen to move on. The seed is
+// printed; STORM_SEED=<seed> replays the storm.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { randomInt } from 'node:crypto';
+import { canvasPixels, launch, open, pagePath, panelArea, panelHash, panels, pointer, resize, rgbAt,
+         started } from './browsers.mjs';
+
+const Events = 5_000;
+const LivenessEvery = 250;
+const seed = process.env.STORM_SEED !== undefined ? Number(process.env.STORM_SEED) : randomInt(2 ** 31);
+
+// mulberry32: small, and the same sequence from the same seed everywhere.
+function generator(state) {
+  return () => {
+    state = (state + 0x6D2B79F5) | 0;
+    let t = Math.imul(state ^ (state >>> 15), 1 | state);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+const random = generator(seed);
+const between = (low, high) => low + Math.floor(random() * (high - low + 1));
+const pick = (list) => list[Math.floor(random() * list.length)];
+
+// What a pointer may land on; the picture, anywhere on it.
+const Targets = ['#UpDown1 .up', '#UpDown1 .down', '#UpDown2 .up', '#UpDown2 .down', '#Edit1', '#Edit2', '#Edit3',
+                 '#CheckBox1', '#Label1', '#Label2', '#Label3', '#picture'];
+const Focusable = ['#Edit1', '#Edit2', '#Edit3', '#UpDown1', '#UpDown2', '#CheckBox1 input'];
+const Keys = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'KeyA', 'KeyX', 'KeyV', 'Digit0', 'Digit5', 'Digit9',
+              'Minus', 'NumpadSubtract', 'Delete', 'Backspace', 'Tab', 'Space', 'Ctrl+V'];
+const Wave1 = new Set([0xFFFFFF, 0x000000, 0xFF0000]);
+
+// The event kinds and their weights.
+const Kinds = [['click', 18], ['tap', 8], ['hold', 7], ['key', 30], ['paste', 5], ['drop', 4], ['resize', 6],
+               ['hide', 3], ['tick', 19]];
+const totalWeight = Kinds.reduce((sum, [, weight]) => sum + weight, 0);
+function kindOf() {
+  let at = random() * totalWeight;
+  for (const [kind, weight] of Kinds) {
+    at -= weight;
+    if (at < 0) return kind;
+  }
+  return 'tick';
+}
+
+describe('a storm of events on Rividuzivozer in Chromium', () => {
+  let browser;
+  before(async () => { browser = await launch('chrome'); });
+  after(async () => { await browser?.close(); });
+
+  test(`${Events} events, seed ${seed}`, async (t) => {
+    t.diagnostic(`storm seed ${seed} (STORM_SEED=${seed} replays it)`);
+    console.error(`storm seed ${seed} (STORM_SEED=${seed} replays it)`);
+    const url = `file://${pagePath('Rividuzivozer')}`;
+    const { page, log } = await open(browser, url, { ownClock: true });
+    await started(page, log);
+    const other = await browser.newPage();
+    await page.bringToFront();
+    const session = await page.createCDPSession();
+    const devices = { mouse: await pointer(page, 'mouse'), touch: await pointer(page, 'touch'),
+                      pen: await pointer(page, 'pen') };
+    // The controls keep their places whatever the viewport.
+    const boxes = {};
+    for (const target of Targets) boxes[target] = await (await page.$(target)).boundingBox();
+    let viewport = { width: 451, height: 418 };
+    let hidden = false;
+    let showAfter = 0;
+    let livenessDue = LivenessEvery;
+    let livenessChecks = 0;
+
+    const somewhere = () => ({ x: between(0, viewport.width - 1), y: between(0, viewport.height - 1) });
+    // A point on the target, or anywhere in the viewport when the target lies outside it.
+    function pointOn(target) {
+      const box = boxes[target];
+      const at = { x: Math.floor(box.x + random() * box.width), y: Math.floor(box.y + random() * box.height) };
+      return at.x < viewport.width && at.y < viewport.height ? at : somewhere();
+    }
+    async function advance(ms) {
+      await page.evaluate((ms) => testClock.advance(ms), ms);
+    }
+    async function show() {
+      await page.bringToFront();
+      await page.waitForFunction(() => document.visibilityState === 'visible', { polling: 20 });
+      // The resize events held back while hidden come with the first rendering.
+      await page.evaluate(() => testClock.rendered());
+      hidden = false;
+    }
+
+    async function event() {
+      const kind = kindOf();
+      // A pointer reaches only a page on the screen (Chromium holds its events back from a hidden
+      // tab until it is shown): the hidden page has keys, pastes, resizes and frames.
+      if (hidden && ['click', 'tap', 'hold', 'drop'].includes(kind)) return `${kind}, none on a hidden page`;
+      switch (kind) {
+      case 'click': {
+        const at = pointOn(pick(Targets));
+        await page.mouse.click(at.x, at.y);
+        return `click at ${at.x}, ${at.y}`;
+      }
+      case 'tap': {
+        const at = pointOn(pick(Targets));
+        await devices.touch.press(at);
+        await devices.touch.release(at);
+        return `tap at ${at.x}, ${at.y}`;
+      }
+      case 'hold': {
+        const device = pick(['mouse', 'touch', 'pen']);
+        const at = pointOn(pick(Targets));
+        const ms = between(0, 1200);
+        const off = random() < 0.3 ? somewhere() : null;
+        await devices[device].press(at);
+        await advance(ms);
+        if (off) await devices[device].move(off);
+        await devices[device].release(off ?? at);
+        return `${device} held ${ms} ms at ${at.x}, ${at.y}${off ? `, let go at ${off.x}, ${off.y}` : ''}`;
+      }
+      case 'key': {
+        const where = pick(Focusable);
+        const key = pick(Keys);
+        await page.focus(where);
+        if (key === 'Ctrl+V') {
+          await page.keyboard.down('Control');
+          await page.keyboard.press('KeyV');
+          await page.keyboard.up('Control');
+        } else {
+          await page.keyboard.press(key);
+        }
+        return `${key} in ${where}`;
+      }
+      case 'paste': {
+        const where = pick(['#Edit1', '#Edit2', '#Edit3']);
+        const text = pick(['250', '-90', 'abc', '1e3', '']);
+        await page.evaluate((where, text) => {
+          const edit = document.querySelector(where);
+          edit.focus();
+          edit.select();
+          const data = new DataTransfer();
+          data.setData('text/plain', text);
+          edit.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+          document.execCommand('insertText', false, text);
+        }, where, text);
+        return `paste of "${text}" in ${where}`;
+      }
+      case 'drop': {
+        const at = pointOn(pick(Targets));
+        const data = { items: [{ mimeType: 'text/plain', data: String(between(-999, 999)) }], dragOperationsMask: 1 };
+        for (const type of ['dragEnter', 'dragOver', 'drop']) await session.send('Input.dispatchDragEvent', { type, ...at, data });
+        return `text dropped at ${at.x}, ${at.y}`;
+      }
+      case 'resize': {
+        // Small viewports as often as large ones, and now and then one at the ends of the range.
+        const size = (most) => Math.min(most, Math.max(1, Math.round(Math.exp(random() * Math.log(most)))));
+        viewport = random() < 0.1 ? pick([{ width: 1, height: 1 }, { width: 2000, height: 1500 }, { width: 1, height: 1500 },
+                                          { width: 2000, height: 1 }])
+                                  : { width: size(2000), height: size(1500) };
+        await resize(page, viewport);
+        return `viewport ${viewport.width} x ${viewport.height}`;
+      }
+      case 'hide': {
+        if (hidden) return 'hide, hidden already';
+        await other.bringToFront();
+        await page.waitForFunction(() => document.visibilityState === 'hidden', { polling: 20 });
+        hidden = true;
+        // Input to a hidden tab is slow to come back: the page is shown again within a few events.
+        showAfter = between(1, 6);
+        return 'page hidden';
+      }
+      default: {
+        const count = between(1, 5);
+        const ms = between(0, 300);
+        await page.evaluate((count, ms) => { for (let i = 0; i < count; ++i) testClock.frame(ms); }, count, ms);
+        return `${count} frames of ${ms} ms`;
+      }
+      }
+    }
+
+    // After every event: values in range, a tick that runs (or, hidden, rests), the canvas over
+    // the viewport, no page error.
+    async function check(where) {
+      const state = await page.evaluate(() => {
+        const before = _web_timer_events();
+        testClock.frame(50);
+        const canvas = document.getElementById('picture');
+        const box = canvas.getBoundingClientRect();
+        return {
+          values: ['Edit1', 'Edit2', 'Edit3'].map((id) => document.getElementById(id).value),
+          ticked: _web_timer_events() - before,
+          visible: document.visibilityState === 'visible',
+          canvas: [canvas.width, canvas.height],
+          box: [box.left, box.top, box.width, box.height],
+          client: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+        };
+      }).catch((error) => assert.fail(`${where}: the page is gone, at ${page.url()} (${error.message})`));
+      assert.equal(page.url(), url, `${where}: the page left`);
+      const [frequency, phase, fixed] = state.values;
+      // Decimals as a number prints them: no sign but a minus, no leading zero, no space.
+      assert.equal(String(Number(frequency)), frequency, `${where}: frequency "${frequency}"`);
+      assert.ok(Number.isInteger(Number(frequency)) && Number(frequency) >= 200 && Number(frequency) <= 500 &&
+                Number(frequency) % 10 === 0,
+                `${where}: frequency ${frequency}`);
+      assert.equal(String(Number(phase)), phase, `${where}: phase "${phase}"`);
+      assert.ok(Number.isInteger(Number(phase)) && Number(phase) >= -180 && Number(phase) <= 180, `${where}: phase ${phase}`);
+      assert.equal(fixed, '300', where);
+      assert.equal(state.visible, !hidden, where);
+      assert.equal(state.ticked, hidden ? 0 : 1, `${where}: ticks of a frame of 50 ms`);
+      assert.deepEqual(log.errors, [], where);
+      if (!hidden) {
+        assert.deepEqual(state.client, [viewport.width, viewport.height], where);
+        assert.deepEqual(state.canvas, state.client, `${where}: the canvas's pixels`);
+        assert.deepEqual(state.box, [0, 0, ...state.client], `${where}: the canvas's place`);
+      }
+    }
+
+    // The first panel moves on within 20 ticks (the longest it rests is when the packet has left
+    // it, 12 ticks before a wrap), drawn in wave 1's colours alone.
+    async function checkLiveness(where) {
+      const area = panelArea(panels[0], 1);
+      const hashes = new Set();
+      for (let tick = 0; tick <= 20; ++tick) {
+        if (tick > 0) await page.evaluate(() => testClock.frame(50));
+        const pixels = await canvasPixels(page, area);
+        for (let y = 0; y < pixels.height; y += 4) {
+          for (let x = 0; x < pixels.width; x += 4) {
+            assert.ok(Wave1.has(rgbAt(pixels, x, y)), `${where}: panel 1 at ${x}, ${y}: ${rgbAt(pixels, x, y).toString(16)}`);
+          }
+        }
+        hashes.add(panelHash(pixels));
+      }
+      assert.ok(hashes.size > 1, `${where}: panel 1 stood still for 20 ticks`);
+      ++livenessChecks;
+    }
+
+    for (let n = 1; n <= Events; ++n) {
+      let what = 'page shown';
+      if (hidden && --showAfter <= 0) await show();
+      else what = await event();
+      const where = `seed ${seed}, event ${n} (${what})`;
+      await check(where);
+      if (n >= livenessDue && !hidden && viewport.width >= 337 && viewport.height >= 105) {
+        await checkLiveness(where);
+        livenessDue = n + LivenessEvery;
+      }
+    }
+    if (hidden) await show();
+    viewport = { width: 451, height: 418 };
+    await resize(page, viewport);
+    await check(`seed ${seed}, after the storm`);
+    await checkLiveness(`seed ${seed}, after the storm`);
+    t.diagnostic(`${livenessChecks} checks that the panels move on`);
+    assert.deepEqual(log.console, []);
+    await other.close();
+    await page.close();
+  });
+});
