@@ -4,6 +4,7 @@
 #include "platform/core/Picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 TPicture::TPicture(TDeviceSize size, double ratio, TDevicePoint origin)
     : size_{std::max(size.Width, 0), std::max(size.Height, 0)}
@@ -16,7 +17,7 @@ TPicture::TPicture(TDeviceSize size, double ratio, TDevicePoint origin)
 
 void TPicture::Fill(TPixel pixel)
 {
-    std::fill_n(pixels_.get(), std::size_t(size_.Width) * std::size_t(size_.Height), pixel);
+    FillPixels(pixels_.get(), std::size_t(size_.Width) * std::size_t(size_.Height), pixel);
 }
 
 TPicture TPicture::Copy() const
@@ -33,6 +34,17 @@ TPicture TPicture::Copy(const TDeviceRect& area) const
     for (int y = inside.Top; y < inside.Bottom; ++y)
         std::copy_n(pixels_.get() + Index(inside.Left, y), inside.Width(), copy.pixels_.get() + copy.Index(inside.Left, y));
     return copy;
+}
+
+void FillPixels(TPixel* first, std::size_t count, TPixel pixel)
+{
+    std::size_t done = std::min<std::size_t>(count, 16);
+    std::fill_n(first, done, pixel);
+    while (done < count) {
+        const std::size_t block = std::min(done, count - done);
+        std::memcpy(first + done, first, block * sizeof(TPixel));
+        done += block;
+    }
 }
 
 bool SamePixels(const TPicture& a, const TPicture& b)

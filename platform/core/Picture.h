@@ -67,6 +67,11 @@ private:
 // The same size and the same pixels.
 bool SamePixels(const TPicture& a, const TPicture& b);
 
+// Gives `count` pixels from `first` the value `pixel`: a few one by one, the rest copied from
+// those in doubling blocks, which become the machine's own block copies (WebAssembly's too,
+// where a loop runs slowly until the browser has optimised it).
+void FillPixels(TPixel* first, std::size_t count, TPixel pixel);
+
 // A picture's rows by the coordinates of what it stands for, each row reached without a call:
 // the drawing routines walk pictures pixel by pixel, row and column. TPixelRows<TPixel> writes
 // a picture, TPixelRows<const TPixel> only reads one.

@@ -51,7 +51,7 @@ void FillRect(TPicture& picture, const TDeviceRect& rect, TPixel color)
         return;
     const TPixelRows<TPixel> rows(picture);
     for (int y = area.Top; y < area.Bottom; ++y)
-        std::fill_n(rows.At(area.Left, y), area.Width(), color);
+        FillPixels(rows.At(area.Left, y), std::size_t(area.Width()), color);
 }
 
 void FillRect(TRecordedPicture& picture, const TDeviceRect& rect, TPixel color)

@@ -180,9 +180,13 @@ mergeInto(LibraryManager.library, {
   },
 
   web_show_form__deps: ['$Page'],
+  // The control asked to take the focus gets it once the first picture is on its way: focusing
+  // works out the page's layout at once, which would hold the picture up.
   web_show_form: function() {
     Page.form().hidden = false;
-    if (Page.focusWanted !== null) Page.controls[Page.focusWanted].focus({preventScroll: true});
+    if (Page.focusWanted !== null) {
+      setTimeout(function() { Page.controls[Page.focusWanted].focus({preventScroll: true}); }, 0);
+    }
   },
 
   // Kinds: 0 a label, 1 an edit box, 2 a check box, 3 the arrows of spin buttons.

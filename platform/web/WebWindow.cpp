@@ -132,21 +132,55 @@ void TWebWindow::Present()
         PresentArea(picture, picture.Area());
         return;
     }
-    for (const TRect& rect : changed_)
-        PresentArea(picture, Overlap(raster::ToDevice(rect, picture.Ratio()), picture.Area()));
+    for (const TDeviceRect& area : Coalesced(picture))
+        PresentArea(picture, area);
     changed_.clear();
+}
+
+// The changed rectangles in device pixels, those near each other joined: each rectangle costs the
+// canvas a call of its own, worth a few thousand pixels more to copy.
+const std::vector<TDeviceRect>& TWebWindow::Coalesced(const TPicture& picture)
+{
+    constexpr long long JoinedCost = 4096;
+    auto area = [](const TDeviceRect& rect) { return static_cast<long long>(rect.Width()) * rect.Height(); };
+    coalesced_.clear();
+    for (const TRect& rect : changed_) {
+        const TDeviceRect device = Overlap(raster::ToDevice(rect, picture.Ratio()), picture.Area());
+        if (!device.Empty())
+            coalesced_.push_back(device);
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < coalesced_.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < coalesced_.size(); ++j) {
+                const TDeviceRect both = Union(coalesced_[i], coalesced_[j]);
+                if (area(both) > area(coalesced_[i]) + area(coalesced_[j]) + JoinedCost)
+                    continue;
+                coalesced_[i] = both;
+                coalesced_.erase(coalesced_.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                break;
+            }
+        }
+    }
+    return coalesced_;
 }
 
 void TWebWindow::PresentArea(const TPicture& picture, const TDeviceRect& area)
 {
     if (area.Empty())
         return;
-    rgba_.resize(std::size_t(area.Width()) * std::size_t(area.Height()));
-    std::uint32_t* to = rgba_.data();
+    const std::size_t count = std::size_t(area.Width()) * std::size_t(area.Height());
+    if (rgbaSize_ < count) {
+        // Written in full before it is read: nothing to initialise.
+        rgba_.reset(new std::uint32_t[count]);
+        rgbaSize_ = count;
+    }
+    std::uint32_t* to = rgba_.get();
+    const TPixelRows<const TPixel> rows(picture);
     for (int y = area.Top; y < area.Bottom; ++y)
-        for (int x = area.Left; x < area.Right; ++x)
-            *to++ = CanvasPixel(picture.Pixel(x, y));
-    web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), area.Left, area.Top, area.Width(), area.Height());
+        to = std::transform(rows.At(area.Left, y), rows.At(area.Right, y), to, CanvasPixel);
+    web_present(reinterpret_cast<const std::uint8_t*>(rgba_.get()), area.Left, area.Top, area.Width(), area.Height());
 }
 
 std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowEvents& events)

@@ -42,13 +42,16 @@ public:
 private:
     template <class Control>
     std::unique_ptr<Control> Made(std::unique_ptr<Control> control);
+    const std::vector<TDeviceRect>& Coalesced(const TPicture& picture);
     void PresentArea(const TPicture& picture, const TDeviceRect& area);
 
     TWindowEvents& events_;
     bool shown_ = false;
     std::vector<TRect> changed_; // logical, since the last frame
+    std::vector<TDeviceRect> coalesced_;
     TDeviceSize canvasSize_;
     double canvasRatio_ = 0;
-    std::vector<std::uint32_t> rgba_; // one rectangle's pixels on their way to the canvas
+    std::unique_ptr<std::uint32_t[]> rgba_; // one rectangle's pixels on their way to the canvas
+    std::size_t rgbaSize_ = 0;
     std::vector<std::pair<const TNativeControl*, int>> controls_; // and their ids
 };

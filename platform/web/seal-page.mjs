@@ -35,10 +35,24 @@ function seal(html, { wasm }) {
   return html.replace('<!--content-security-policy-->', meta);
 }
 
+// The WebAssembly, base64 in a string of the script, goes to an element of its own before it,
+// which the browser neither parses nor compiles as script (platform/web/instantiate.js reads
+// it): a page starts sooner without a script of a hundred thousand characters to compile.
+function moveWebAssembly(html) {
+  const literal = /wasmBinaryFile\s*=\s*"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
+  const found = html.match(literal);
+  if (!found) throw new Error('no WebAssembly in the page\'s script');
+  const script = html.lastIndexOf('<script>');
+  const moved = html.replace(literal, 'wasmBinaryFile="data:application/octet-stream;base64,"');
+  return moved.slice(0, script) + `<script type="application/octet-stream" id="webassembly">${found[1]}</script>\n` +
+         moved.slice(script);
+}
+
 const [mode, ...rest] = process.argv.slice(2);
 if (mode === 'page') {
   const [page, icon] = rest;
-  const html = readFileSync(page, 'utf8').replace('<!--icon-->', `<link rel="icon" href="${dataUri(icon)}">`);
+  const html = moveWebAssembly(readFileSync(page, 'utf8'))
+    .replace('<!--icon-->', `<link rel="icon" href="${dataUri(icon)}">`);
   writeFileSync(page, seal(html, { wasm: true }));
 } else if (mode === 'index') {
   const [index, template, ...entries] = rest;
