@@ -123,23 +123,28 @@ void TForm::RepaintInvalidated()
 
 // The areas are composed apart, in the window colour with the controls over it, then copied
 // over: a pixel that ends as it was is not written, nor shown again, even where the window
-// colour and a control both fall on it.
+// colour and a control both fall on it. A large area is composed a band of rows at a time, in
+// a picture of a band's size: one the size of a resized window would take as much memory again.
 void TForm::Repaint(std::span<const TRect> areas, const TRect& bounds)
 {
+    constexpr int BandPixels = 1 << 16;
     const double ratio = picture_.Ratio();
     const TDeviceRect device = Overlap(raster::ToDevice(bounds, ratio), picture_.Area());
     if (device.Empty())
         return;
-    // Made anew each time: kept, it would hold on to the largest area a resize ever uncovered.
-    TPicture composed(device.Size(), ratio, device.TopLeft());
-    raster::FillRect(composed, device, ColorToRGB(color_));
-    for (const TGraphicControl* control : graphicControls_)
-        if (Intersects(control->BoundsRect(), bounds))
-            control->Paint(composed, device);
     deviceAreas_.clear();
     std::transform(areas.begin(), areas.end(), std::back_inserter(deviceAreas_),
                    [ratio](const TRect& area) { return raster::ToDevice(area, ratio); });
-    raster::Copy(picture_, composed, deviceAreas_);
+    const int bandRows = std::max(1, BandPixels / device.Width());
+    for (int top = device.Top; top < device.Bottom; top += bandRows) {
+        const TDeviceRect band{device.Left, top, device.Right, std::min(top + bandRows, device.Bottom)};
+        TPicture composed(band.Size(), ratio, band.TopLeft());
+        raster::FillRect(composed, band, ColorToRGB(color_));
+        for (const TGraphicControl* control : graphicControls_)
+            if (Intersects(control->BoundsRect(), bounds))
+                control->Paint(composed, band);
+        raster::Copy(picture_, composed, deviceAreas_);
+    }
 }
 
 void TForm::ShowChanges()
