@@ -7,7 +7,8 @@
 #     folders platform/, Rividuzivozer/, Vavedivurar/) as the release build compiles
 #     them (its compile database), their headers included, Qt's and the moc output not; with
 #     --all also over the tests and benchmarks, which takes three times as long;
-#   - cppcheck over all our source folders, with Qt's macros known to it (its qt library file).
+#   - cppcheck over all our source folders (not the npm packages the browser tests install),
+#     with Qt's macros known to it (its qt library file).
 # Run it after building the release preset (scripts/test.sh does), or alone:
 #   cmake --preset release && cmake --build --preset release && scripts/static-analysis.sh [--all]
 # Silence a finding only in place, with its reason: `// NOLINT(check): reason` for clang-tidy,
@@ -61,6 +62,7 @@ echo "cppcheck: ${folders[*]}"
 cppcheck --quiet --error-exitcode=1 --inline-suppr --std=c++20 --language=c++ --library=qt \
     --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
     --suppress='constParameterCallback:bench/*' \
+    -i tests/web/node_modules \
     --template='{file}:{line}: {severity}: {message} [{id}]' -I . "${folders[@]}" || status=1
 
 exit "$status"
