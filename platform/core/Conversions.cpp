@@ -4,6 +4,7 @@
 #include "platform/core/Conversions.h"
 
 #include <charconv>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -35,7 +36,10 @@ int StrToInt(std::string_view text)
     return value;
 }
 
+// std::to_string would bring printf into the page for this one format.
 std::string IntToStr(int value)
 {
-    return std::to_string(value);
+    char digits[11]; // as long as "-2147483648"
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    return std::string(std::begin(digits), written.ptr);
 }

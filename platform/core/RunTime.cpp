@@ -3,8 +3,8 @@
 
 #include "platform/core/RunTime.h"
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <random>
 
 namespace {
@@ -27,8 +27,11 @@ double Random()
     return static_cast<double>(Engine()() >> 11) * 0x1.0p-53;
 }
 
+// From the C clock, which reports a failure rather than throwing: the standard library's clocks
+// would bring their exceptions' messages, and printf with them, into the web page.
 void Randomize()
 {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    Engine().seed(static_cast<std::uint64_t>(ticks));
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    Engine().seed(static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000U + static_cast<std::uint64_t>(now.tv_nsec));
 }
