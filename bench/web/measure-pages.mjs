@@ -16,7 +16,8 @@
 //     CPU slowed four times (Emulation.setCPUThrottlingRate), over twice the seconds measured.
 //   node bench/web/measure-pages.mjs interference=PIXELS oscillator=PIXELS
 // PIXELS: the pixels the demo changes a tick. PAGES names another folder of pages;
-// BENCH_PAGE_LOADS (7) and BENCH_PAGE_SECONDS (4) set the loads and the seconds measured.
+// BENCH_PAGE_LOADS (15) and BENCH_PAGE_SECONDS (4) set the loads and the seconds measured; on a
+// shared machine one load can take twice as long as the next, so the median wants many.
 import { readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -27,7 +28,7 @@ const demos = {
   interference: { page: 'Rividuzivozer', viewport: { width: 451, height: 418, deviceScaleFactor: 1 }, rate: 20 },
   oscillator: { page: 'Vavedivurar', viewport: { width: 283, height: 283, deviceScaleFactor: 1 }, rate: 100 },
 };
-const loads = Number(process.env.BENCH_PAGE_LOADS ?? 7);
+const loads = Number(process.env.BENCH_PAGE_LOADS ?? 15);
 const seconds = Number(process.env.BENCH_PAGE_SECONDS ?? 4);
 const slowdown = 4;
 
