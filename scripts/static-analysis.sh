@@ -35,7 +35,11 @@ pattern="^$PWD/($(IFS='|'; echo "${tidied[*]}"))/"
 mapfile -t sources < <(grep -o '"file": "[^"]*"' "$database" | cut -d'"' -f4 | grep -E "$pattern" | sort -u)
 
 clean=build/release/static-analysis
-mkdir -p "$clean"
+mkdir -p "$clean/database"
+# The tests' commands include GCC's precompiled Qt Test header, which clang cannot read: clang-tidy
+# gets them without it, to read the header itself.
+sed -E 's# -Winvalid-pch -include [^ ]*/cmake_pch\.hxx##' "$database" >"$clean/database/compile_commands.json"
+database=$clean/database/compile_commands.json
 # What every file's result depends on besides the file itself and its compile command.
 shared=$( (clang-tidy --version; dpkg-query -W qt6-base-dev 2>/dev/null || true; cat .clang-tidy
            find "${tidied[@]}" -name '*.h' -print0 | sort -z | xargs -0 cat) | sha256sum | cut -c1-64)
@@ -46,7 +50,7 @@ tidy() {
     key=$( (echo "$shared"; grep -F -B1 "\"file\": \"$source\"" "$database"; cat "$source") |
         sha256sum | cut -c1-64)
     [ -f "$clean/$key" ] && return 0
-    clang-tidy -p build/release --quiet "$source" 2>&1 | grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$'
+    clang-tidy -p "$(dirname "$database")" --quiet "$source" 2>&1 | grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$'
     [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
     touch "$clean/$key"
 }
