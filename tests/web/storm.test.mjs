@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A seeded storm of 5,000 events on Rividuzivozer in Chromium: clicks, taps and holds of a mouse,
-// a finger and a pen on every control and the picture, keys on every control, pastes and drops,
-// viewports from 1 x 1 to 2000 x 1500, the page hidden and shown, between ticks. After every
-// event the boxes hold values in range, the page ticks (or rests, hidden) without an error, and
-// the canvas covers the viewport; every so often the panels are seen to move on. The seed is
-// printed; STORM_SEED=<seed> replays the storm.
+// a finger and a pen on every control and the picture, the wheel over them, keys on every
+// control, pastes and drops, viewports from 1 x 1 to 2000 x 1500, the page hidden and shown,
+// between ticks. After every event the boxes hold values in range, the page ticks (or rests,
+// hidden) without an error, and the canvas covers the viewport; every so often the panels are
+// seen to move on. The seed is printed; STORM_SEED=<seed> replays the storm.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomInt } from 'node:crypto';
@@ -39,7 +39,7 @@ const Keys = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'KeyA', 'KeyX',
 const Wave1 = new Set([0xFFFFFF, 0x000000, 0xFF0000]);
 
 // The event kinds and their weights.
-const Kinds = [['click', 18], ['tap', 8], ['hold', 7], ['key', 30], ['paste', 5], ['drop', 4], ['resize', 6],
+const Kinds = [['click', 18], ['tap', 8], ['hold', 7], ['wheel', 4], ['key', 30], ['paste', 5], ['drop', 4], ['resize', 6],
                ['hide', 3], ['tick', 19]];
 const totalWeight = Kinds.reduce((sum, [, weight]) => sum + weight, 0);
 function kindOf() {
@@ -98,7 +98,7 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
       const kind = kindOf();
       // A pointer reaches only a page on the screen (Chromium holds its events back from a hidden
       // tab until it is shown): the hidden page has keys, pastes, resizes and frames.
-      if (hidden && ['click', 'tap', 'hold', 'drop'].includes(kind)) return `${kind}, none on a hidden page`;
+      if (hidden && ['click', 'tap', 'hold', 'wheel', 'drop'].includes(kind)) return `${kind}, none on a hidden page`;
       switch (kind) {
       case 'click': {
         const at = pointOn(pick(Targets));
@@ -121,6 +121,13 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
         if (off) await devices[device].move(off);
         await devices[device].release(off ?? at);
         return `${device} held ${ms} ms at ${at.x}, ${at.y}${off ? `, let go at ${off.x}, ${off.y}` : ''}`;
+      }
+      case 'wheel': {
+        const at = pointOn(pick(Targets));
+        const delta = { deltaX: pick([0, 0, -120, 120]), deltaY: pick([-360, -120, 120, 360]) };
+        await page.mouse.move(at.x, at.y);
+        await page.mouse.wheel(delta);
+        return `wheel by ${delta.deltaX}, ${delta.deltaY} at ${at.x}, ${at.y}`;
       }
       case 'key': {
         const where = pick(Focusable);
