@@ -112,25 +112,24 @@ mergeInto(LibraryManager.library, {
       return box;
     },
 
-    // The frame loop: C++ runs the ticks that are due and shows the picture once a frame.
+    // The frame loop: C++ runs the ticks that are due and shows the picture once a frame. A
+    // new pixel ratio (a zoom, a move to another screen) is looked for here, as browsers do not
+    // all tell it by a resize or a media query's change.
+    ratio: 0,
     frame: function(time) {
+      if (devicePixelRatio !== Page.ratio) {
+        Page.ratio = devicePixelRatio;
+        _web_resized();
+      }
       _web_frame(time);
       requestAnimationFrame(Page.frame);
-    },
-
-    watchPixelRatio: function() {
-      var query = matchMedia('(resolution: ' + devicePixelRatio + 'dppx)');
-      query.addEventListener('change', function() {
-        _web_resized();
-        Page.watchPixelRatio();
-      }, {once: true});
     },
   },
 
   web_page_start__deps: ['$Page'],
   web_page_start: function() {
     addEventListener('resize', function() { _web_resized(); });
-    Page.watchPixelRatio();
+    Page.ratio = devicePixelRatio;
     addEventListener('focus', function() { _web_activated(); });
     document.addEventListener('visibilitychange', function() {
       _web_visibility(document.visibilityState === 'visible' ? 1 : 0, performance.now());
