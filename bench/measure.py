@@ -19,7 +19,7 @@ Every figure comes from this run, on virtual displays (Xvfb) of its own:
   (bench/matplotlib_panels.py);
 - the browser edition's pages (build/web/pages) in headless Chromium (bench/web/measure-pages.mjs):
   their bytes, raw and gzipped, against the budget; navigation to the first picture on the
-  canvas; the renderer main thread's time a tick (Chrome's trace); ticks a second in real time,
+  canvas, taken as the desktop's start-up is; the renderer main thread's time a tick (Chrome's trace); ticks a second in real time,
   at normal CPU speed and slowed four times. The references are the timer's rate and a bare page
   (bench/web/bare.html) of the same size that puts its picture once, or puts at the demo's rate a
   square of as many pixels as the demo changes a tick.
@@ -320,7 +320,7 @@ def page_rows(table, changed):
                   "the budget of 250 KB", unit="B")
     for demo, pages in results.items():
         pictures = pages["firstPictureMs"]
-        table.add(f"page: navigation to first picture, {demo}", figure(pictures["page"]) / 1000,
+        table.add(f"page: navigation to first picture, less the first tick's wait, {demo}", figure(pictures["page"]) / 1000,
                   figure(pictures["bare"]) / 1000, "bare page, its canvas put once", unit="ms")
     for demo, pages in results.items():
         ticks = pages["mainThreadUsPerTick"]

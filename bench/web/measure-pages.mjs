@@ -6,8 +6,9 @@
 // bench/measure.py to put in its table:
 //   - the bytes of each page, raw and gzipped at level 9;
 //   - from navigation to the first picture on the canvas (the canvas shown and holding pixels
-//     other than the blank canvas's black), the median of several loads, each in a fresh
-//     browser context, beside the bare page that puts a picture of the same size once;
+//     other than the blank canvas's black; for a demo, with what its first tick draws, less the
+//     wait for that tick, as the desktop's start-up is taken), the median of several loads, each
+//     in a fresh browser context, beside the bare page that puts a picture of the same size once;
 //   - the renderer main thread's time a tick: the union of its top-level tasks in Chrome's trace
 //     between two marks a few seconds apart, over the ticks run between them, beside the bare
 //     page putting, on the same fixed-step clock and rate, a square of as many pixels as the
@@ -42,13 +43,18 @@ function median(values) {
 }
 
 // Runs in the page before any script of its own: notes performance.now() (which counts from the
-// navigation) when the canvas is first shown holding a picture. Looked at after every
-// putImageData on it, whenever an attribute that may show it changes, and on every frame.
+// navigation) when the canvas is first shown holding a picture, looked at after every
+// putImageData on it, whenever an attribute that may show it changes, and on every frame. For
+// a demo, whose form is shown before its first tick draws what it shows, that is taken as the
+// desktop's start-up takes it: the first picture after the first tick, less the time the shown
+// form waited for that tick; that is, the form shown plus the frame that ran the first tick and
+// put its picture on the canvas.
 function watchFirstPicture() {
   const prototype = CanvasRenderingContext2D.prototype;
   const put = prototype.putImageData;
   let copy = null;
   let observer = null;
+  let shown = null;
   const holdsPicture = () => {
     const canvas = document.getElementById('picture');
     if (!canvas || canvas.width === 0 || canvas.height === 0 || canvas.getClientRects().length === 0) return false;
@@ -62,13 +68,19 @@ function watchFirstPicture() {
     for (let i = 0; i < pixels.length; ++i) if ((pixels[i] & 0xffffff) !== 0) return true;
     return false;
   };
-  const look = (by) => {
-    if (window.benchFirstPicture) return;
-    const now = performance.now();
-    if (!holdsPicture()) return;
-    window.benchFirstPicture = { ms: now, by };
+  const ticked = () => typeof _web_timer_events === 'function' && _web_timer_events() > 0;
+  const isDemo = () => typeof _web_timer_events === 'function';
+  const done = (ms, by) => {
+    window.benchFirstPicture = { ms, by };
     prototype.putImageData = put;
     observer.disconnect();
+  };
+  const look = (by) => {
+    if (shown || window.benchFirstPicture) return;
+    const now = performance.now();
+    if (!holdsPicture()) return;
+    shown = { ms: now, by };
+    if (!isDemo()) done(now, by);
   };
   prototype.putImageData = function(...args) {
     put.apply(this, args);
@@ -76,11 +88,19 @@ function watchFirstPicture() {
   };
   observer = new MutationObserver(() => look('shown'));
   observer.observe(document, { subtree: true, attributes: true, attributeFilter: ['hidden', 'style', 'class'] });
+  // Every frame callback timed, so that the one that runs the first tick is known with its cost.
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => request((time) => {
+    const before = ticked();
+    const began = performance.now();
+    callback(time);
+    if (shown && !before && ticked() && !window.benchFirstPicture) done(shown.ms + performance.now() - began, `${shown.by}+tick`);
+  });
   const poll = () => {
     look('frame');
-    if (!window.benchFirstPicture) requestAnimationFrame(poll);
+    if (!window.benchFirstPicture) request(poll);
   };
-  requestAnimationFrame(poll);
+  request(poll);
 }
 
 // A tab of its own in a fresh browser context; the page's errors go to `errors`.
