@@ -68,15 +68,16 @@ function watchFirstPicture() {
     for (let i = 0; i < pixels.length; ++i) if ((pixels[i] & 0xffffff) !== 0) return true;
     return false;
   };
-  const ticked = () => typeof _web_timer_events === 'function' && _web_timer_events() > 0;
+  // A demo's page counts its timer's ticks; the bare page has no such function.
   const isDemo = () => typeof _web_timer_events === 'function';
+  const ticked = () => isDemo() && _web_timer_events() > 0;
   const done = (ms, by) => {
     window.benchFirstPicture = { ms, by };
     prototype.putImageData = put;
     observer.disconnect();
   };
   const look = (by) => {
-    if (shown || window.benchFirstPicture) return;
+    if (shown) return;
     const now = performance.now();
     if (!holdsPicture()) return;
     shown = { ms: now, by };

@@ -127,7 +127,6 @@ void TForm::RepaintInvalidated()
 // a picture of a band's size: one the size of a resized window would take as much memory again.
 void TForm::Repaint(std::span<const TRect> areas, const TRect& bounds)
 {
-    constexpr int BandPixels = 1 << 16;
     const double ratio = picture_.Ratio();
     const TDeviceRect device = Overlap(raster::ToDevice(bounds, ratio), picture_.Area());
     if (device.Empty())
@@ -135,16 +134,14 @@ void TForm::Repaint(std::span<const TRect> areas, const TRect& bounds)
     deviceAreas_.clear();
     std::transform(areas.begin(), areas.end(), std::back_inserter(deviceAreas_),
                    [ratio](const TRect& area) { return raster::ToDevice(area, ratio); });
-    const int bandRows = std::max(1, BandPixels / device.Width());
-    for (int top = device.Top; top < device.Bottom; top += bandRows) {
-        const TDeviceRect band{device.Left, top, device.Right, std::min(top + bandRows, device.Bottom)};
+    ForEachBand(device, [&](const TDeviceRect& band) {
         TPicture composed(band.Size(), ratio, band.TopLeft());
         raster::FillRect(composed, band, ColorToRGB(color_));
         for (const TGraphicControl* control : graphicControls_)
             if (Intersects(control->BoundsRect(), bounds))
                 control->Paint(composed, band);
         raster::Copy(picture_, composed, deviceAreas_);
-    }
+    });
 }
 
 void TForm::ShowChanges()

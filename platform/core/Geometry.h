@@ -134,6 +134,22 @@ constexpr TRectIn<Space> Spanning(TPointIn<Space> a, TPointIn<Space> b)
     return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X) + 1, std::max(a.Y, b.Y) + 1};
 }
 
+// The most pixels a band of rows holds where a large area is worked through a band at a time,
+// so that the scratch memory it takes stays small whatever the window's size.
+inline constexpr int BandPixels = 1 << 16;
+
+// Calls `visit` with the bands of whole rows `area` is cut into, top to bottom: each of at most
+// BandPixels pixels, or of one row where a row holds more.
+template <class Space, class Visit>
+void ForEachBand(const TRectIn<Space>& area, Visit&& visit)
+{
+    if (area.Empty())
+        return;
+    const int rows = std::max(1, BandPixels / area.Width());
+    for (int top = area.Top; top < area.Bottom; top += rows)
+        visit(TRectIn<Space>{area.Left, top, area.Right, std::min(top + rows, area.Bottom)});
+}
+
 // Whole numbers from First up to End, End not included: the rows of one column, say.
 struct TSpan {
     int First = 0;

@@ -169,24 +169,20 @@ const std::vector<TDeviceRect>& TWebWindow::Coalesced(const TPicture& picture)
 // A large area goes to the canvas a band of rows at a time, through a buffer of a band's size.
 void TWebWindow::PresentArea(const TPicture& picture, const TDeviceRect& area)
 {
-    constexpr int BandPixels = 1 << 16;
-    if (area.Empty())
-        return;
-    const int bandRows = std::max(1, BandPixels / area.Width());
-    const std::size_t count = std::size_t(area.Width()) * std::size_t(std::min(bandRows, area.Height()));
-    if (rgbaSize_ < count) {
-        // Written in full before it is read: nothing to initialise.
-        rgba_.reset(new std::uint32_t[count]);
-        rgbaSize_ = count;
-    }
     const TPixelRows<const TPixel> rows(picture);
-    for (int top = area.Top; top < area.Bottom; top += bandRows) {
-        const int bottom = std::min(top + bandRows, area.Bottom);
+    ForEachBand(area, [&](const TDeviceRect& band) {
+        const std::size_t count = std::size_t(band.Width()) * std::size_t(band.Height());
+        if (rgbaSize_ < count) {
+            // Written in full before it is read: nothing to initialise.
+            rgba_.reset(new std::uint32_t[count]);
+            rgbaSize_ = count;
+        }
         std::uint32_t* to = rgba_.get();
-        for (int y = top; y < bottom; ++y)
-            to = std::transform(rows.At(area.Left, y), rows.At(area.Right, y), to, CanvasPixel);
-        web_present(reinterpret_cast<const std::uint8_t*>(rgba_.get()), area.Left, top, area.Width(), bottom - top);
-    }
+        for (int y = band.Top; y < band.Bottom; ++y)
+            to = std::transform(rows.At(band.Left, y), rows.At(band.Right, y), to, CanvasPixel);
+        web_present(reinterpret_cast<const std::uint8_t*>(rgba_.get()), band.Left, band.Top, band.Width(),
+                    band.Height());
+    });
 }
 
 std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowEvents& events)
