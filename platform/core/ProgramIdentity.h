@@ -4,7 +4,7 @@
 // What the desktop, the terminal and the package know a program by. One application id names
 // the desktop entry, the icon and the AppStream component alike, so that desktops match the
 // program's windows to its menu entry. The build writes each program's identity into a
-// generated header (add_desktop_program in packaging/DesktopProgram.cmake), so the values
+// generated header (write_program_identity in packaging/Program.cmake), so the values
 // stand in one place: the program's CMakeLists.txt and project().
 #pragma once
 
