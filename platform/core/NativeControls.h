@@ -59,7 +59,8 @@ public:
     virtual void SetChecked(bool checked) = 0;
 };
 
-// The two arrows of spin buttons, the upper one above the lower one in the control's bounds.
+// The two arrows of spin buttons in the control's bounds: the upper one its top half, rounded
+// up, the lower one the rest.
 // A click on an arrow steps once; held, it steps again after `RepeatDelayMs` and then every
 // `RepeatIntervalMs`, at that pace throughout. With the focus on the arrows, the Up and Down
 // keys step as they do.

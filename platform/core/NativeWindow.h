@@ -6,6 +6,17 @@
 // window handle: the window shows the picture, by the rectangles that changed, holds the form's
 // controls (platform/core/NativeControls.h), and tells the form of what happens to it. Sizes and
 // places are in logical pixels; the picture is in device pixels, at the window's pixel ratio.
+//
+// A zoom z (platform/core/Zoom.h) is the front end's alone: it shows the form z times as large,
+// everything together, and the form draws on as before. The pixel ratio it reports is the
+// screen's times z; the client size is its own over z (zoom::LogicalSize); the outer size is
+// that client size and the frame, the frame not zoomed; the controls stand at z times their
+// bounds, with z times their font, frames and focus frames; a rectangle shown is z times its
+// place. A change of z is told as a resize.
+//
+// No call comes back to the form or a control while the window or a control is being made
+// (CreateNativeWindow, Create*): the one that makes it is not yet finished. A front end whose
+// toolkit sends events while it creates holds them back.
 #pragma once
 
 #include "platform/core/Font.h"
@@ -22,7 +33,7 @@ class TWindowEvents {
 public:
     // The window became the active one (the form runs its activation the first time only).
     virtual void WindowActivated() = 0;
-    // The client area's size or the pixel ratio changed.
+    // The client area's size, the pixel ratio or the zoom changed.
     virtual void WindowResized() = 0;
     // The window is about to show its picture: what is to be repainted must be, first.
     virtual void BeforeShowing() = 0;
@@ -48,7 +59,7 @@ public:
     virtual TSize ClientSize() const = 0;
     // The size with frame and caption, as far as the window knows them.
     virtual TSize OuterSize() const = 0;
-    // Device pixels to a logical pixel.
+    // Device pixels to a logical pixel: the screen's, times the zoom.
     virtual double PixelRatio() const = 0;
     virtual void Show() = 0;
     // The picture changed in these rectangles (logical pixels, within the client area): show them.
