@@ -29,6 +29,11 @@ void TWinControl::SetTabOrder(int order)
     owner_.ArrangeTabOrder();
 }
 
+void TWinControl::Dispatch(const std::function<void()>& handler) const
+{
+    owner_.Dispatch(handler);
+}
+
 void TWinControl::Describe(const std::string& name, const std::string& description)
 {
     native_->Describe(name, description);
@@ -57,7 +62,7 @@ bool TEdit::ArrowKey(int direction)
 {
     if (!OnArrowKey)
         return false;
-    OnArrowKey(direction);
+    Dispatch([this, direction] { OnArrowKey(direction); });
     return true;
 }
 
@@ -75,5 +80,5 @@ void TCheckBox::SetChecked(bool checked)
 
 void TCheckBox::Toggled(bool checked)
 {
-    checked_ = checked;
+    Dispatch([this, checked] { checked_ = checked; });
 }

@@ -40,6 +40,10 @@ public:
     TNativeControl& Native() const { return *native_; }
 
 protected:
+    // Runs what a user's event on the control does as the form runs its handlers: an exception
+    // goes to the application-wide handler, and what changed is shown.
+    void Dispatch(const std::function<void()>& handler) const;
+
     // The front end's control as the kind the window made for this control.
     template <class Native>
     Native& NativeAs() const

@@ -15,7 +15,7 @@ TUpDown::TUpDown(TForm& owner, std::string name, const TRect& bounds, TEdit& ass
     , range_(range)
     , position_(std::clamp(range.Position, range.Min, range.Max))
 {
-    associate_.OnArrowKey = [this](int direction) { Step(direction); };
+    associate_.OnArrowKey = [this](int direction) { MoveBy(direction); };
     associate_.SetText(IntToStr(position_));
 }
 
@@ -31,6 +31,11 @@ void TUpDown::DescribeArrow(int direction, const std::string& name, const std::s
 }
 
 void TUpDown::Step(int direction)
+{
+    Dispatch([this, direction] { MoveBy(direction); });
+}
+
+void TUpDown::MoveBy(int direction)
 {
     SetPosition(position_ + direction * range_.Increment);
 }

@@ -34,6 +34,8 @@ public:
 
 private:
     void Step(int direction) override;
+    // One step up (+1) or down (-1), within the range.
+    void MoveBy(int direction);
 
     TEdit& associate_;
     TSpinRange range_;
