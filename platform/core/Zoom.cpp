@@ -81,4 +81,17 @@ TSize LogicalSize(double width, double height, double z)
     return {logical(width), logical(height)};
 }
 
+TRect Scaled(const TRect& rect, double z)
+{
+    auto scaled = [z](int edge) { return static_cast<int>(std::floor(edge * z)); };
+    return {scaled(rect.Left), scaled(rect.Top), scaled(rect.Right), scaled(rect.Bottom)};
+}
+
+TRect Covering(const TRect& rect, double z)
+{
+    auto down = [z](int edge) { return static_cast<int>(std::floor(edge * z)); };
+    auto up = [z](int edge) { return static_cast<int>(std::ceil(edge * z)); };
+    return {down(rect.Left), down(rect.Top), up(rect.Right), up(rect.Bottom)};
+}
+
 } // namespace zoom

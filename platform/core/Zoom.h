@@ -39,4 +39,12 @@ double Fit(double width, double height, TSize design);
 // that whole number), and at least 1 x 1.
 TSize LogicalSize(double width, double height, double z);
 
+// A rectangle of the form as a front end places it at zoom z, in its toolkit's pixels: each
+// edge z times as far, rounded down as the picture's device pixels are (raster::ToDevice), so
+// that a control's edge meets the picture's pixel it stands on.
+TRect Scaled(const TRect& rect, double z);
+// The same rounded outward: every pixel the rectangle covers at zoom z, as what changed in the
+// picture is shown.
+TRect Covering(const TRect& rect, double z);
+
 } // namespace zoom

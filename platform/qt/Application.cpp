@@ -8,6 +8,7 @@
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/Memory.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/QtWindow.h"
 
 #include <QDebug>
 #include <QDir>
@@ -100,7 +101,7 @@ std::optional<int> AnswerBeforeStart(int& argc, char** argv, const TProgramIdent
     // An application object that needs no display, for as long as the answer takes.
     QCoreApplication reader(argc, argv);
     InstallHungarianQtTexts(reader);
-    return AnswerCommandLine(QCoreApplication::arguments(), identity, TQtOptions::NotYetTaken);
+    return AnswerCommandLine(QCoreApplication::arguments(), identity, TQtOptions::NotYetTaken).ExitStatus;
 }
 
 int RunApplication(int& argc, char** argv, const TProgramIdentity& identity,
@@ -112,8 +113,10 @@ int RunApplication(int& argc, char** argv, const TProgramIdentity& identity,
     TApplication Application(argc, argv);
     Application.Initialize();
     // Qt has taken out its own options; whatever else is left must be ours.
-    if (const auto status = AnswerCommandLine(QCoreApplication::arguments(), identity, TQtOptions::Taken))
-        return *status;
+    const TCommandLineAnswer answer = AnswerCommandLine(QCoreApplication::arguments(), identity, TQtOptions::Taken);
+    if (answer.ExitStatus)
+        return *answer.ExitStatus;
+    TQtWindow::SetStartZoom(answer.Zoom);
     Application.Identify(identity);
     // Declared after the application object, so the form goes before it.
     const std::unique_ptr<TForm> mainForm = createMainForm();

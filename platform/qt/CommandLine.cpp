@@ -3,6 +3,8 @@
 
 #include "platform/qt/CommandLine.h"
 
+#include "platform/core/Zoom.h"
+
 #include <QCommandLineParser>
 
 #include <cstdio>
@@ -17,9 +19,20 @@ void Print(std::FILE* stream, const QString& text)
     std::fputs(text.toUtf8().constData(), stream);
 }
 
+// What the keys of a window do, after the options in the help.
+QString KeysHelp()
+{
+    return QStringLiteral("\nBillentyűk az ablakban:\n"
+                          "  Ctrl++, Ctrl+=   Nagyítás a következő fokozatra (1; 1,25; 1,5; 2; 2,5; 3; 4).\n"
+                          "  Ctrl+-           Kicsinyítés az előző fokozatra.\n"
+                          "  Ctrl+0           Eredeti méret (1).\n"
+                          "  F11              Teljes képernyő, ahol a bemutató kitölti a képernyőt;\n"
+                          "                   F11 vagy Esc visszaállítja a korábbi nagyítást.\n");
+}
+
 } // namespace
 
-std::optional<int> AnswerCommandLine(const QStringList& arguments, const TProgramIdentity& identity,
+TCommandLineAnswer AnswerCommandLine(const QStringList& arguments, const TProgramIdentity& identity,
                                      TQtOptions qtOptions)
 {
     QCommandLineParser parser;
@@ -30,27 +43,40 @@ std::optional<int> AnswerCommandLine(const QStringList& arguments, const TProgra
                                   QStringLiteral("Megjeleníti ezt a súgót."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Megjeleníti a verzióinformációkat."));
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Az ablak nagyítása induláskor, 0,5 és 4 között (például 2 vagy 1,5)."),
+                                  QStringLiteral("nagyítás"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(zoom);
 
     const QString name = QString::fromUtf8(identity.Name);
+    auto refuse = [&](const QString& error) {
+        Print(stderr, QStringLiteral("%1: %2\n").arg(name, error) + parser.helpText());
+        return TCommandLineAnswer{UsageError};
+    };
     const bool parsed = parser.parse(arguments);
     const QStringList stray = parser.positionalArguments();
     if (!parsed || !stray.isEmpty()) {
         if (qtOptions == TQtOptions::NotYetTaken)
-            return std::nullopt;
-        const QString error = parsed ? QStringLiteral("Váratlan argumentum: „%1”.").arg(stray.constFirst())
-                                     : parser.errorText();
-        Print(stderr, QStringLiteral("%1: %2\n").arg(name, error) + parser.helpText());
-        return UsageError;
+            return {};
+        return refuse(parsed ? QStringLiteral("Váratlan argumentum: „%1”.").arg(stray.constFirst()) : parser.errorText());
     }
     if (parser.isSet(help)) {
-        Print(stdout, parser.helpText());
-        return 0;
+        Print(stdout, parser.helpText() + KeysHelp());
+        return {0};
     }
     if (parser.isSet(version)) {
         Print(stdout, QStringLiteral("%1 %2\n").arg(name, QString::fromUtf8(identity.Version)));
-        return 0;
+        return {0};
     }
-    return std::nullopt;
+    TCommandLineAnswer answer;
+    if (parser.isSet(zoom)) {
+        const QString asked = parser.value(zoom);
+        const auto factor = zoom::Parse(asked.toStdString());
+        if (!factor)
+            return refuse(QStringLiteral("A nagyítás 0,5 és 4 közötti szám lehet, nem „%1”.").arg(asked));
+        answer.Zoom = *factor;
+    }
+    return answer;
 }

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The command line both programs understand: -h/--help and -v/--version, read with
-// QCommandLineParser, besides the options Qt takes for itself (-platform, -style, ...). Nothing
-// else is accepted: an unknown option or a stray argument is refused with one error line and
-// the usage on standard error, exit status 2, as command-line tools do for a usage error.
+// The command line both programs understand: -h/--help, -v/--version and --zoom Z (the zoom to
+// start at, platform/core/Zoom.h), read with QCommandLineParser, besides the options Qt takes
+// for itself (-platform, -style, ...). Nothing else is accepted: an unknown option, a stray
+// argument or a zoom out of range is refused with one error line and the usage on standard
+// error, exit status 2, as command-line tools do for a usage error.
 //
 // Qt takes its own options out of the arguments only while it builds the application object,
 // and building that needs a display. So the command line is read twice: first before, when an
@@ -21,7 +22,14 @@
 
 enum class TQtOptions { NotYetTaken, Taken };
 
-// Answers the command line on standard output or error: the exit status when it asked for help
-// or the version or was refused, or none when the program should go on.
-std::optional<int> AnswerCommandLine(const QStringList& arguments, const TProgramIdentity& identity,
+struct TCommandLineAnswer {
+    // The program's exit status when it ends here: it asked for help or the version, or was
+    // refused. None when it should go on.
+    std::optional<int> ExitStatus;
+    // The zoom its window starts at.
+    double Zoom = 1;
+};
+
+// Answers the command line on standard output or error.
+TCommandLineAnswer AnswerCommandLine(const QStringList& arguments, const TProgramIdentity& identity,
                                      TQtOptions qtOptions);

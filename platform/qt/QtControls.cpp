@@ -3,6 +3,8 @@
 
 #include "platform/qt/QtControls.h"
 
+#include "platform/core/Zoom.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -33,6 +35,24 @@ QToolButton* MakeArrowButton(QWidget* parent, Qt::ArrowType arrow)
 }
 
 } // namespace
+
+void TQtControl::ZoomTo(double zoom)
+{
+    zoom_ = zoom;
+    Place();
+}
+
+void TQtControl::PlaceAt(const TRect& bounds)
+{
+    bounds_ = bounds;
+    Place();
+}
+
+void TQtControl::Place()
+{
+    const TRect place = zoom::Scaled(bounds_, zoom_);
+    Widget().setGeometry(place.Left, place.Top, place.Width(), place.Height());
+}
 
 void TQtLabel::SetText(const std::string& text)
 {

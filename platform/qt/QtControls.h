@@ -15,13 +15,24 @@
 #include <QToolButton>
 #include <QWidget>
 
-// What every Qt control of the front end gives besides its contract: its widget.
+// What every Qt control of the front end gives besides its contract: its widget, placed at its
+// bounds times the window's zoom.
 class TQtControl {
 public:
     virtual QWidget& Widget() = 0;
 
+    // Stands at its bounds times `zoom` from now on.
+    void ZoomTo(double zoom);
+
 protected:
     ~TQtControl() = default;
+    void PlaceAt(const TRect& bounds);
+
+private:
+    void Place();
+
+    TRect bounds_;
+    double zoom_ = 1;
 };
 
 // The parts of the contract every control shares, for a widget class and a contract class.
@@ -34,10 +45,7 @@ public:
     }
 
     void SetName(const std::string& name) override { this->setObjectName(QString::fromStdString(name)); }
-    void SetBounds(const TRect& bounds) override
-    {
-        this->setGeometry(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    }
+    void SetBounds(const TRect& bounds) override { PlaceAt(bounds); }
     void Describe(const std::string& name, const std::string& description) override
     {
         this->setAccessibleName(QString::fromStdString(name));

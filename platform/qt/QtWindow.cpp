@@ -3,22 +3,79 @@
 
 #include "platform/qt/QtWindow.h"
 
+#include "platform/core/Zoom.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <optional>
+
+namespace {
+
+double startZoom = 1;
+
+// What a key asks of the zoom, if anything.
+std::optional<TZoomCommand> ZoomCommandOf(const QKeyEvent* event)
+{
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return control ? std::optional(TZoomCommand::In) : std::nullopt;
+    case Qt::Key_Minus:
+        return control ? std::optional(TZoomCommand::Out) : std::nullopt;
+    case Qt::Key_0:
+        return control ? std::optional(TZoomCommand::Reset) : std::nullopt;
+    case Qt::Key_F11:
+        return TZoomCommand::ToggleFullScreen;
+    case Qt::Key_Escape:
+        return TZoomCommand::LeaveFullScreen;
+    default:
+        return std::nullopt;
+    }
+}
+
+QRect ToQRect(const TRect& rect)
+{
+    return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
+}
+
+QSize Zoomed(TSize logical, double zoom)
+{
+    return QSize(static_cast<int>(std::lround(logical.Width * zoom)), static_cast<int>(std::lround(logical.Height * zoom)));
+}
+
+} // namespace
 
 TQtWindow::TQtWindow(TWindowEvents& events)
     : events_(events)
+    , zoom_(startZoom)
 {
     // Every pixel comes from the form's picture, so Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    controlStyle_.SetZoom(zoom_.Zoom());
+}
+
+TQtWindow::~TQtWindow()
+{
+    // The form deletes its controls before its window; any left must not outlive their style.
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->style() == &controlStyle_)
+            child->setStyle(nullptr);
+}
+
+void TQtWindow::SetStartZoom(double zoom)
+{
+    startZoom = zoom;
 }
 
 void TQtWindow::SetCaption(const std::string& caption)
@@ -34,7 +91,10 @@ void TQtWindow::Describe(const std::string& name, const std::string& description
 
 void TQtWindow::SetFont(const TFont& font)
 {
-    setFont(ToQFont(font));
+    font_ = font;
+    QFont zoomed = ToQFont(font_);
+    zoomed.setPixelSize(std::max(1, static_cast<int>(std::lround(PixelHeight(font_.Size) * zoom_.Zoom()))));
+    setFont(zoomed);
 }
 
 void TQtWindow::Place(const TRect& outer)
@@ -42,23 +102,25 @@ void TQtWindow::Place(const TRect& outer)
     designOuterSize_ = QSize(outer.Width(), outer.Height());
     outerSizeSettled_ = false;
     move(outer.Left, outer.Top);
-    resize(designOuterSize_);
+    resize(Zoomed(outer.Size(), zoom_.Zoom()));
 }
 
 TSize TQtWindow::ClientSize() const
 {
-    return {width(), height()};
+    return zoom::LogicalSize(width(), height(), zoom_.Zoom());
 }
 
 TSize TQtWindow::OuterSize() const
 {
-    const QRect outer = frameGeometry();
-    return {outer.width(), outer.height()};
+    // The frame is the window manager's and is not zoomed.
+    const TSize client = ClientSize();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    return {client.Width + frame.width(), client.Height + frame.height()};
 }
 
 double TQtWindow::PixelRatio() const
 {
-    return devicePixelRatioF();
+    return devicePixelRatioF() * zoom_.Zoom();
 }
 
 void TQtWindow::Show()
@@ -70,7 +132,7 @@ void TQtWindow::ShowChanged(std::span<const TRect> changed)
 {
     changed_.clear();
     std::transform(changed.begin(), changed.end(), std::back_inserter(changed_),
-                   [](const TRect& rect) { return QRect(rect.Left, rect.Top, rect.Width(), rect.Height()); });
+                   [zoom = zoom_.Zoom()](const TRect& rect) { return ToQRect(zoom::Covering(rect, zoom)); });
     QRegion region;
     region.setRects(changed_.data(), static_cast<int>(changed_.size()));
     update(region);
@@ -83,24 +145,56 @@ void TQtWindow::SetTabOrder(std::span<TNativeControl* const> controls)
                     &dynamic_cast<TQtControl&>(*controls[i]).Widget());
 }
 
+// A control made for the window stands at the window's zoom, in the window's look.
+template <class Control>
+std::unique_ptr<Control> TQtWindow::Adopted(std::unique_ptr<Control> control)
+{
+    control->ZoomTo(zoom_.Zoom());
+    control->setStyle(&controlStyle_);
+    for (QWidget* part : control->template findChildren<QWidget*>())
+        part->setStyle(&controlStyle_);
+    return control;
+}
+
 std::unique_ptr<TNativeLabel> TQtWindow::CreateLabel()
 {
-    return std::make_unique<TQtLabel>(this);
+    return Adopted(std::make_unique<TQtLabel>(this));
 }
 
 std::unique_ptr<TNativeEdit> TQtWindow::CreateEdit(TEditEvents& events)
 {
-    return std::make_unique<TQtEdit>(this, events);
+    return Adopted(std::make_unique<TQtEdit>(this, events));
 }
 
 std::unique_ptr<TNativeCheckBox> TQtWindow::CreateCheckBox(TCheckBoxEvents& events)
 {
-    return std::make_unique<TQtCheckBox>(this, events);
+    return Adopted(std::make_unique<TQtCheckBox>(this, events));
 }
 
 std::unique_ptr<TNativeSpinArrows> TQtWindow::CreateSpinArrows(TSpinEvents& events)
 {
-    return std::make_unique<TQtSpinArrows>(this, events);
+    return Adopted(std::make_unique<TQtSpinArrows>(this, events));
+}
+
+void TQtWindow::Command(TZoomCommand command)
+{
+    const TSize logical = ClientSize();
+    const bool wasFullScreen = zoom_.FullScreen();
+    if (!zoom_.Apply(command))
+        return;
+    if (zoom_.FullScreen() && !wasFullScreen) {
+        normalGeometry_ = geometry();
+        showFullScreen();
+        FitToScreen();
+    } else if (wasFullScreen && !zoom_.FullScreen()) {
+        showNormal();
+        // With no window manager to keep it, the place before is put back by hand.
+        setGeometry(normalGeometry_);
+    } else if (!isMaximized()) {
+        // A maximised window keeps its size: the zoom changes what it holds.
+        ResizeToZoom(logical);
+    }
+    ApplyZoom();
 }
 
 bool TQtWindow::event(QEvent* event)
@@ -117,6 +211,16 @@ bool TQtWindow::event(QEvent* event)
         break;
     }
     return QWidget::event(event);
+}
+
+// The controls take the keys they know first; what they leave comes here.
+void TQtWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (const auto command = ZoomCommandOf(event)) {
+        Command(*command);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TQtWindow::paintEvent(QPaintEvent* event)
@@ -138,18 +242,28 @@ void TQtWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     SettleOuterSize();
+    if (zoom_.FullScreen()) {
+        const double was = zoom_.Zoom();
+        FitToScreen();
+        if (zoom_.Zoom() != was) {
+            ApplyZoom();
+            return;
+        }
+    }
     events_.WindowResized();
 }
 
 const QImage& TQtWindow::Image()
 {
     const TPicture& picture = events_.Picture();
+    // The picture holds the screen's device pixels, shown one for one whatever the zoom.
+    const qreal screenRatio = devicePixelRatioF();
     // Wrapped again only when the form made its picture anew.
     if (image_.constBits() != reinterpret_cast<const uchar*>(picture.Bits()) || image_.width() != picture.Width()
-        || image_.height() != picture.Height() || image_.devicePixelRatio() != picture.Ratio()) {
+        || image_.height() != picture.Height() || image_.devicePixelRatio() != screenRatio) {
         image_ = QImage(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
                         static_cast<qsizetype>(picture.Stride() * sizeof(TPixel)), QImage::Format_ARGB32_Premultiplied);
-        image_.setDevicePixelRatio(picture.Ratio());
+        image_.setDevicePixelRatio(screenRatio);
     }
     return image_;
 }
@@ -171,7 +285,53 @@ void TQtWindow::SettleOuterSize()
     if (clientSize.isEmpty())
         return;
     outerSizeSettled_ = true;
-    resize(clientSize);
+    resize(Zoomed({clientSize.width(), clientSize.height()}, zoom_.Zoom()));
+}
+
+void TQtWindow::ResizeToZoom(TSize logical)
+{
+    resize(Zoomed(logical, zoom_.Zoom()));
+    KeepOnScreen();
+}
+
+void TQtWindow::KeepOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    // Larger than the screen: as large as it allows.
+    const QSize most = available.size() - frame;
+    if (width() > most.width() || height() > most.height())
+        resize(size().boundedTo(most));
+    const QRect outer = frameGeometry();
+    const int left = std::clamp(outer.left(), available.left(), std::max(available.left(), available.right() + 1 - outer.width()));
+    const int top = std::clamp(outer.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height()));
+    if (left != outer.left() || top != outer.top())
+        move(left, top);
+}
+
+void TQtWindow::FitToScreen()
+{
+    // Until the window manager has made it so, the window is given the screen's size itself:
+    // with no window manager, no one else would.
+    if (const QScreen* screen = this->screen(); screen && geometry() != screen->geometry())
+        setGeometry(screen->geometry());
+    const TSize design{designOuterSize_.width(), designOuterSize_.height()};
+    zoom_.Fit(zoom::Fit(width(), height(), design));
+}
+
+void TQtWindow::ApplyZoom()
+{
+    const double zoom = zoom_.Zoom();
+    controlStyle_.SetZoom(zoom);
+    SetFont(font_);
+    for (QObject* child : children())
+        if (auto* control = dynamic_cast<TQtControl*>(child))
+            control->ZoomTo(zoom);
+    events_.WindowResized();
+    update();
 }
 
 std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowEvents& events)

@@ -6,9 +6,15 @@
 // changed, and tells the form of activation and resizes. The window's outer size is placed by
 // its frame: the frame's size is known only once a window manager has framed the window, so the
 // client area is corrected then.
+//
+// Its user zooms it with the keys of platform/core/DesktopZoom.h: the window grows and shrinks
+// with the zoom, kept on its screen; full screen fits the form to the screen. At zoom z the
+// controls stand at z times their bounds, in z times their font, drawn in TZoomedStyle.
 #pragma once
 
+#include "platform/core/DesktopZoom.h"
 #include "platform/core/NativeWindow.h"
+#include "platform/qt/ZoomedStyle.h"
 
 #include <QImage>
 #include <QWidget>
@@ -18,6 +24,10 @@
 class TQtWindow final : public QWidget, public TNativeWindow {
 public:
     explicit TQtWindow(TWindowEvents& events);
+    ~TQtWindow() override;
+
+    // The zoom windows made from now on start at (the command line's --zoom).
+    static void SetStartZoom(double zoom);
 
     void SetCaption(const std::string& caption) override;
     void Describe(const std::string& name, const std::string& description) override;
@@ -35,19 +45,37 @@ public:
     std::unique_ptr<TNativeCheckBox> CreateCheckBox(TCheckBoxEvents& events) override;
     std::unique_ptr<TNativeSpinArrows> CreateSpinArrows(TSpinEvents& events) override;
 
+    double Zoom() const { return zoom_.Zoom(); }
+    bool FullScreen() const { return zoom_.FullScreen(); }
+    // What a zoom key asks: the window follows the new zoom, or goes full screen or back.
+    void Command(TZoomCommand command);
+
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    template <class Control>
+    std::unique_ptr<Control> Adopted(std::unique_ptr<Control> control);
     void SettleOuterSize();
+    // The client area of `logical` size at the zoom now in force, on the screen.
+    void ResizeToZoom(TSize logical);
+    void KeepOnScreen();
+    void FitToScreen();
+    // Controls, their font and their look at the zoom now in force, and the form told.
+    void ApplyZoom();
     // The form's picture as a QImage over the same pixels.
     const QImage& Image();
 
     TWindowEvents& events_;
+    TDesktopZoom zoom_;
+    TZoomedStyle controlStyle_;
+    TFont font_;
     QSize designOuterSize_;
     bool outerSizeSettled_ = false;
+    QRect normalGeometry_; // where the window stood before full screen
     QImage image_;
     std::vector<QRect> changed_; // kept to be used again
 };
