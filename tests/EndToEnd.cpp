@@ -7,9 +7,10 @@
 #include <QScreen>
 #include <QTest>
 
-DemoRun::DemoRun(QProcess::ProcessChannelMode channels)
+DemoRun::DemoRun(QProcess::ProcessChannelMode channels, const QStringList& arguments)
 {
     process_.setProgram(qEnvironmentVariable("DEMO_PROGRAM"));
+    process_.setArguments(arguments);
     process_.setProcessChannelMode(channels);
     process_.start();
     started_ = process_.waitForStarted(10000);

@@ -34,8 +34,9 @@ inline QRect AreaOf(const QImage& image)
 class DemoRun {
 public:
     // What the program writes goes to the test's own output, or with ForwardedOutputChannel
-    // its error output is kept for ErrorOutput().
-    explicit DemoRun(QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
+    // its error output is kept for ErrorOutput(). `arguments` are its command line.
+    explicit DemoRun(QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels,
+                     const QStringList& arguments = {});
     ~DemoRun();
     DemoRun(const DemoRun&) = delete;
     DemoRun& operator=(const DemoRun&) = delete;

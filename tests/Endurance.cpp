@@ -10,6 +10,8 @@
 #include <QMimeData>
 #include <QTest>
 
+#include <cmath>
+
 #include <malloc.h>
 #include <unistd.h>
 
@@ -80,7 +82,7 @@ QString WindowStorm::RandomText()
 
 void WindowStorm::WindowEvent()
 {
-    switch (random_.bounded(6)) {
+    switch (random_.bounded(7)) {
     case 0:
     case 1: {
         const QSize size = RandomSize();
@@ -107,11 +109,51 @@ void WindowStorm::WindowEvent()
         QApplication::processEvents();
         window_.activateWindow();
         break;
+    case 5:
+        ZoomEvent();
+        break;
     default:
         last_ = QStringLiteral("event loop");
         break;
     }
     QApplication::processEvents();
+}
+
+void WindowStorm::ZoomEvent()
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    static const QList<Key> keys{{Qt::Key_Plus, Qt::ControlModifier, "Ctrl++"},
+                                 {Qt::Key_Equal, Qt::ControlModifier, "Ctrl+="},
+                                 {Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-"},
+                                 {Qt::Key_0, Qt::ControlModifier, "Ctrl+0"},
+                                 {Qt::Key_F11, Qt::NoModifier, "F11"},
+                                 {Qt::Key_Escape, Qt::NoModifier, "Escape"}};
+    const Key& key = keys.at(random_.bounded(static_cast<int>(keys.size())));
+    // Where the keyboard focus is, as a user presses it.
+    QWidget* focus = window_.focusWidget();
+    QWidget& target = focus ? *focus : window_;
+    last_ = QStringLiteral("%1 on %2").arg(QLatin1String(key.name), target.objectName());
+    QTest::keyClick(&target, key.key, key.modifiers);
+}
+
+QString PictureFitFaults(QSize picture, const QWidget& window, double pixelRatio)
+{
+    const QSize device = (QSizeF(window.size()) * window.devicePixelRatioF()).toSize();
+    // Less than a logical pixel more than the window: it is drawn in whole logical pixels.
+    const int most = static_cast<int>(std::ceil(pixelRatio));
+    const QSize over = picture - device;
+    if (over.width() < 0 || over.height() < 0 || over.width() > most || over.height() > most)
+        return QStringLiteral("a picture of %1 x %2 for a window of %3 x %4 device pixels at ratio %5")
+            .arg(picture.width())
+            .arg(picture.height())
+            .arg(device.width())
+            .arg(device.height())
+            .arg(pixelRatio);
+    return {};
 }
 
 void WindowStorm::KeyEvent(QWidget& target)

@@ -3,7 +3,7 @@
 
 // What long runs and event storms share: the measures that show nothing grows (heap bytes in
 // use, resident memory, Qt objects), the storm's seed, and the things a user or the desktop can
-// do to any window (resize it from 1 x 1 to 4000 x 3000, hide, minimise, restore it, activate
+// do to any window (resize it from 1 x 1 to 4000 x 3000, zoom it, hide, minimise, restore it, activate
 // another window and come back, type, click, paste or drop onto it), drawn at random.
 //
 // A storm's seed comes from tests/StormSeed.h. Under AddressSanitizer the long runs take a
@@ -48,6 +48,11 @@ std::size_t ResidentBytes();
 // The Qt objects in the tree under root, root included, and every widget of the application.
 int ObjectCount(const QObject& root);
 
+// What is wrong, if anything, with the size of a form's picture for its window at `pixelRatio`
+// (the screen's times the zoom): it must cover the window's device pixels, and reach past them
+// by less than a logical pixel, as it is drawn in whole logical pixels.
+QString PictureFitFaults(QSize picture, const QWidget& window, double pixelRatio);
+
 // Window events any demo's window must take at any moment, drawn from `random`.
 class WindowStorm {
 public:
@@ -57,7 +62,8 @@ public:
     WindowStorm& operator=(const WindowStorm&) = delete;
 
     // One event for the whole window: a resize, hiding and showing, minimising and restoring,
-    // another window activated and this one again, or a turn of the event loop (painting).
+    // another window activated and this one again, a zoom key or F11 or Escape, or a turn of the
+    // event loop (painting).
     void WindowEvent();
     // A key a user may press on `target`: arrows, page keys, Home, End, letters, digits, minus,
     // Delete, Backspace, Tab, Space, or an editing shortcut (cut, paste, undo).
@@ -72,6 +78,7 @@ public:
     void SetLastEvent(const QString& event) { last_ = event; }
 
 private:
+    void ZoomEvent();
     QSize RandomSize();
     QString RandomText();
 

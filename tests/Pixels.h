@@ -11,7 +11,10 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace pixels {
@@ -106,6 +109,39 @@ int ChangedPixels(const Picture& before, const Picture& after, const QRect& area
         for (int x = area.left(); x <= area.right(); ++x)
             changed += PixelAt(before, x, y) != PixelAt(after, x, y);
     return changed;
+}
+
+// Where the frame of a panel (`panel` in logical pixels, drawn with a pen of width 2) is not
+// exactly the pen's block of black at `ratio`, in a picture whose top left corner is `origin`:
+// across each side, along its middle clear of the corners and the curves, the pen's device
+// pixels (floor(2 x ratio) of them, reaching floor(ratio) before the edge) are black and those on
+// either side are not. At most a few, named.
+template <class Picture>
+QStringList PanelFrameFaults(const Picture& picture, const QRect& panel, double ratio, QPoint origin = {})
+{
+    QStringList faults;
+    auto device = [ratio](int logical) { return static_cast<int>(std::floor(logical * ratio)); };
+    const int size = std::max(device(2), 1);
+    auto check = [&](const QString& side, int at, int alongFrom, int alongTo, bool vertical) {
+        const int first = device(at) - device(1);
+        for (int along = device(alongFrom); along < device(alongTo) && faults.size() < 5; ++along) {
+            for (int across = first - 1; across <= first + size; ++across) {
+                const int x = (vertical ? across : along) + origin.x();
+                const int y = (vertical ? along : across) + origin.y();
+                const bool inPen = across >= first && across < first + size;
+                if ((PixelAt(picture, x, y) == Black) != inPen)
+                    faults.append(QStringLiteral("%1 side at (%2, %3)").arg(side).arg(x).arg(y));
+            }
+        }
+    };
+    const int right = panel.x() + panel.width();
+    const int bottom = panel.y() + panel.height();
+    check(QStringLiteral("left"), panel.x(), panel.y() + 20, bottom - 20, true);
+    check(QStringLiteral("right"), right, panel.y() + 20, bottom - 20, true);
+    // The right part of the panel, where the packets have not come in the first ticks.
+    check(QStringLiteral("top"), panel.y(), panel.x() + 200, right - 20, false);
+    check(QStringLiteral("bottom"), bottom, panel.x() + 200, right - 20, false);
+    return faults;
 }
 
 } // namespace pixels

@@ -4,6 +4,7 @@
 #include "tests/RecordedPictures.h"
 
 #include "platform/core/Form.h"
+#include "platform/core/Raster.h"
 #include "platform/core/Timer.h"
 #include "platform/qt/QtWidgets.h"
 
@@ -117,4 +118,35 @@ void PlayAgainstRecording(const QString& name, const TForm& form, TTimer& timer,
     QVERIFY2(pictures.Finish(), qPrintable(pictures.Failure()));
     if (pictures.Recording())
         QSKIP("pictures recorded");
+}
+
+QString PanelHash(const TPicture& picture, const TRect& panel)
+{
+    const TDeviceRect area = raster::ToDevice(panel, picture.Ratio());
+    QByteArray bytes;
+    bytes.reserve(area.Width() * area.Height() * 3);
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
+            const TPixel pixel = picture.Pixel(x, y);
+            bytes.append(char((pixel >> 16) & 0xFF)).append(char((pixel >> 8) & 0xFF)).append(char(pixel & 0xFF));
+        }
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+QString RecordedPanelsPath(int ratio)
+{
+    return QStringLiteral(RECORDED_PICTURES_DIR "/panels-ratio-%1.txt").arg(ratio);
+}
+
+QStringList RecordedPanelLines(int ratio)
+{
+    QFile file(RecordedPanelsPath(ratio));
+    QStringList recorded;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return recorded;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            recorded.append(QString::fromLatin1(line));
+    return recorded;
 }

@@ -9,7 +9,11 @@
 // RECORD_PICTURES=1: it then writes the file and skips.
 #pragma once
 
+#include "platform/core/Geometry.h"
+#include "platform/core/Picture.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -25,3 +29,13 @@ using ScriptedEvents = std::map<int, std::function<void()>>;
 // Fails or skips the running test, as Qt Test's macros do.
 void PlayAgainstRecording(const QString& name, const TForm& form, TTimer& timer, int ticks,
                           const ScriptedEvents& events);
+
+// The first 16 hexadecimal digits of the SHA-1 of a panel's pixels (`panel` in logical pixels),
+// row by row, each as its red, green and blue bytes: what a browser's canvas gives as well.
+QString PanelHash(const TPicture& picture, const TRect& panel);
+
+// The lines of the panels' recording at a whole pixel ratio, tests/recorded/panels-ratio-<R>.txt:
+// a tick, the frequency and phase of wave 2, then a hash of each panel, space-separated.
+QStringList RecordedPanelLines(int ratio);
+// Where that recording is.
+QString RecordedPanelsPath(int ratio);

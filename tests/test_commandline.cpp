@@ -3,7 +3,8 @@
 
 // The real programs' command lines, run as a user would type them under LANG=C: --help and
 // --version answer in Hungarian with no display at all, Qt's own options keep working, and
-// anything else is refused with one error line and the usage, exit status 2.
+// anything else (a zoom out of range among it) is refused with one error line and the usage,
+// exit status 2.
 #include "Rividuzivozer/ProgramIdentity.h"
 #include "Vavedivurar/ProgramIdentity.h"
 
@@ -88,6 +89,10 @@ void TestCommandLine::helpShowsUsageDescriptionAndOptions()
     QVERIFY(answer.out.contains(QStringLiteral("Kapcsolók:")));
     QVERIFY(answer.out.contains(QStringLiteral("-h, --help")));
     QVERIFY(answer.out.contains(QStringLiteral("-v, --version")));
+    QVERIFY(answer.out.contains(QStringLiteral("--zoom <nagyítás>")));
+    // The keys of the window: the zoom's and full screen's.
+    for (const char* key : {"Ctrl++", "Ctrl+-", "Ctrl+0", "F11", "Esc"})
+        QVERIFY2(answer.out.contains(QLatin1String(key)), key);
 }
 
 void TestCommandLine::versionIsTheProjects_data()
@@ -134,6 +139,15 @@ void TestCommandLine::unknownOptionOrArgumentIsRefused_data()
         QTest::addRow("%s stray argument", qPrintable(program))
             << program << offscreen + QStringList{QStringLiteral("fizika.txt")}
             << QStringLiteral("%1: Váratlan argumentum: „fizika.txt”.").arg(program);
+        // A zoom out of range or not a number: refused before any window is made.
+        for (const char* zoom : {"0", "9", "x", "1e9", ""}) {
+            QTest::addRow("%s --zoom '%s'", qPrintable(program), zoom)
+                << program << offscreen + QStringList{QStringLiteral("--zoom"), QString::fromLatin1(zoom)}
+                << QStringLiteral("%1: A nagyítás 0,5 és 4 közötti szám lehet, nem „%2”.").arg(program, QLatin1String(zoom));
+        }
+        QTest::addRow("%s --zoom without a value", qPrintable(program))
+            << program << offscreen + QStringList{QStringLiteral("--zoom")}
+            << QStringLiteral("%1: Hiányzó érték ez után: „--zoom”.").arg(program);
     }
 }
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real Rividuzivozer program on a virtual display: the window stands at its design place
-// and its panels are painted and animated by the program's own timer.
+// and its panels are painted and animated by the program's own timer; started with a zoom,
+// it is as many times as large, its panels with it.
 #include "Rividuzivozer/WindowDesign.h"
 #include "tests/EndToEnd.h"
 #include "tests/Pixels.h"
@@ -16,6 +17,7 @@ class TestInterferenceEndToEnd : public QObject {
 
 private slots:
     void windowShowsAnimatedPanels();
+    void startsAtTheZoomOfItsCommandLine();
 };
 
 namespace {
@@ -54,6 +56,24 @@ void TestInterferenceEndToEnd::windowShowsAnimatedPanels()
 
     const QImage later = demo.GrabAfter(300, WindowArea);
     QCOMPARE_GT(ChangedPixels(first, later, Panel1Curve), 20);
+}
+
+void TestInterferenceEndToEnd::startsAtTheZoomOfItsCommandLine()
+{
+    DemoRun demo(QProcess::ForwardedChannels, {QStringLiteral("--zoom"), QStringLiteral("2")});
+    QVERIFY2(demo.Started(), qPrintable(demo.Error()));
+    // The window at its design place, twice its design size, and a little of the bare screen.
+    const QRect twice(WindowArea.topLeft(), WindowArea.size() * 2 + QSize(10, 10));
+    QImage shown = demo.GrabAfter(1000, twice);
+    for (int waited = 1000; waited < 20000 && shown.pixel(200, 592) != Purple; waited += 500)
+        shown = demo.GrabAfter(500, twice);
+    QVERIFY(demo.Running());
+
+    for (const QRect& panel : {QRect(8, 16, 329, 89), QRect(8, 112, 329, 89), QRect(8, 208, 329, 177)})
+        QCOMPARE(PanelFrameFaults(shown, panel, 2.0).join("; "), QString());
+    QCOMPARE(shown.pixel(2 * 440, 2 * 400), shown.pixel(2 * 440, 2 * 10));
+    QVERIFY(shown.pixel(2 * 440, 2 * 400) != Black);
+    QCOMPARE(shown.pixel(2 * 451 + 5, 2 * 418 + 5), Black);
 }
 
 QTEST_MAIN(TestInterferenceEndToEnd)

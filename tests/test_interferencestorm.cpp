@@ -158,8 +158,11 @@ void TestInterferenceStorm::stormOfUserEvents()
         VerifyBoxes();
         QCOMPARE(form_->Model.SimTime, shadowClock_.SimTime);
         QCOMPARE_LE(form_->Model.SimTime, 10.0);
-        if (window.isVisible())
-            QCOMPARE(QSize(form_->Pixels().Width(), form_->Pixels().Height()), window.size());
+        if (window.isVisible()) {
+            const QString misfit = PictureFitFaults(QSize(form_->Pixels().Width(), form_->Pixels().Height()), window,
+                                                    form_->Pixels().Ratio());
+            QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+        }
     }
 }
 

@@ -111,8 +111,11 @@ void TestOscillatorEndurance::VerifyTrailAndPicture(const TForm1& form) const
     QCOMPARE_LE(std::abs(form.Model.TrailX), 100);
     QCOMPARE_LE(std::abs(form.Model.TrailY), 50);
     const QWidget& window = qt::Widget(form);
-    if (window.isVisible())
-        QCOMPARE(QSize(form.Pixels().Width(), form.Pixels().Height()), window.size());
+    if (window.isVisible()) {
+        const QString misfit =
+            PictureFitFaults(QSize(form.Pixels().Width(), form.Pixels().Height()), window, form.Pixels().Ratio());
+        QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    }
 }
 
 // Many turns of the ellipse while the window is resized at random every 500 ticks, down to sizes

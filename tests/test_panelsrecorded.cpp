@@ -7,11 +7,10 @@
 // edition's tests hold the page's canvas to the very same recording, so the two draw the panels
 // alike, pixel for pixel. Run with RECORD_PICTURES=1 to record anew.
 #include "platform/core/Application.h"
-#include "platform/core/Raster.h"
 #include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
+#include "tests/RecordedPictures.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QStringList>
 #include <QTest>
@@ -34,22 +33,6 @@ const std::set<int> RecordedTicks{1, 40, 80, 120, 160, 199, 200, 201, 240, 280, 
 constexpr int SecondRun = 201;
 constexpr int FrequencyUps = 4;   // 300 to 340
 constexpr int PhaseDowns = 9;     // 180 to 90
-
-// The first 16 hexadecimal digits of the SHA-1 of the panel's pixels, row by row, each as its
-// red, green and blue bytes: what a browser's canvas gives as well.
-QString PanelHash(const TPicture& picture, const TRect& panel)
-{
-    const TDeviceRect area = raster::ToDevice(panel, picture.Ratio());
-    QByteArray bytes;
-    bytes.reserve(area.Width() * area.Height() * 3);
-    for (int y = area.Top; y < area.Bottom; ++y) {
-        for (int x = area.Left; x < area.Right; ++x) {
-            const TPixel pixel = picture.Pixel(x, y);
-            bytes.append(char((pixel >> 16) & 0xFF)).append(char((pixel >> 8) & 0xFF)).append(char(pixel & 0xFF));
-        }
-    }
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
-}
 
 void Click(QToolButton& arrow, int times)
 {
@@ -82,19 +65,16 @@ void TestPanelsRecorded::panelsAtChosenTicksAsRecorded()
         lines.append(line.join(u' '));
     }
 
-    const QString path = QStringLiteral(RECORDED_PICTURES_DIR "/panels-ratio-%1.txt").arg(std::lround(ratio));
-    QFile file(path);
+    const QString path = RecordedPanelsPath(static_cast<int>(std::lround(ratio)));
     if (qEnvironmentVariableIntValue("RECORD_PICTURES") == 1) {
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate));
         file.write("# tick, frequency and phase of wave 2, then a hash of each panel (tests/test_panelsrecorded.cpp)\n");
         file.write(lines.join(u'\n').toLatin1() + '\n');
         QSKIP("panels recorded");
     }
-    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
-    QStringList recorded;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty() && !line.startsWith('#'))
-            recorded.append(QString::fromLatin1(line));
+    const QStringList recorded = RecordedPanelLines(static_cast<int>(std::lround(ratio)));
+    QVERIFY2(!recorded.isEmpty(), qPrintable(path));
     QCOMPARE(lines, recorded);
 }
 

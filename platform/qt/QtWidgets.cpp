@@ -23,6 +23,11 @@ QWidget& Widget(const TForm& form)
     return dynamic_cast<TQtWindow&>(form.Window());
 }
 
+TQtWindow& Window(const TForm& form)
+{
+    return dynamic_cast<TQtWindow&>(form.Window());
+}
+
 QLabel& Widget(const TLabel& label)
 {
     return NativeOf<TQtLabel>(label);

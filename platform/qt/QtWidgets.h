@@ -10,6 +10,7 @@
 #include "platform/core/Form.h"
 #include "platform/core/Picture.h"
 #include "platform/core/UpDown.h"
+#include "platform/qt/QtWindow.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -21,6 +22,8 @@
 namespace qt {
 
 QWidget& Widget(const TForm& form);
+// The form's window, with its zoom.
+TQtWindow& Window(const TForm& form);
 QLabel& Widget(const TLabel& label);
 QLineEdit& Widget(const TEdit& edit);
 QCheckBox& Widget(const TCheckBox& checkBox);

@@ -49,9 +49,11 @@ QRect ToQRect(const TRect& rect)
     return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
 }
 
+// The window's size for a logical size at a zoom: rounded down, so that the logical size it
+// holds (rounded up) is the one asked for.
 QSize Zoomed(TSize logical, double zoom)
 {
-    return QSize(static_cast<int>(std::lround(logical.Width * zoom)), static_cast<int>(std::lround(logical.Height * zoom)));
+    return QSize(static_cast<int>(std::floor(logical.Width * zoom)), static_cast<int>(std::floor(logical.Height * zoom)));
 }
 
 } // namespace
@@ -103,6 +105,7 @@ void TQtWindow::Place(const TRect& outer)
     outerSizeSettled_ = false;
     move(outer.Left, outer.Top);
     resize(Zoomed(outer.Size(), zoom_.Zoom()));
+    KeepOnScreen();
 }
 
 TSize TQtWindow::ClientSize() const
@@ -285,7 +288,7 @@ void TQtWindow::SettleOuterSize()
     if (clientSize.isEmpty())
         return;
     outerSizeSettled_ = true;
-    resize(Zoomed({clientSize.width(), clientSize.height()}, zoom_.Zoom()));
+    ResizeToZoom({clientSize.width(), clientSize.height()});
 }
 
 void TQtWindow::ResizeToZoom(TSize logical)
