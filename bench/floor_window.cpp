@@ -6,8 +6,9 @@
 // pixels as the demo changes a tick. Nothing is computed or drawn per tick, and the picture
 // reaches the screen as in Qt's Scribble example, so what this program costs a tick, and what
 // the display server spends on it, is the floor under a demo doing the same through Qt.
-//   floor_window interference|oscillator whole
+//   floor_window interference|oscillator whole [--zoom Z]
 //   floor_window interference|oscillator square PIXELS
+// With --zoom, the window is Z times the design size, as a demo started with the same zoom.
 // Its ticks are logged under the demos' own category (demos.timer), so the benchmark counts
 // them the same way.
 #include "platform/core/Geometry.h"
@@ -95,8 +96,13 @@ int main(int argc, char** argv)
     Design design;
     const QString what = arguments.value(2);
     if (!DesignOf(arguments.value(1), design) || (what != QLatin1String("whole") && what != QLatin1String("square"))) {
-        std::fprintf(stderr, "usage: floor_window interference|oscillator whole|square PIXELS\n");
+        std::fprintf(stderr, "usage: floor_window interference|oscillator whole [--zoom Z] | square PIXELS\n");
         return 2;
+    }
+    if (const qsizetype at = arguments.indexOf(QLatin1String("--zoom")); at > 0) {
+        const double zoom = arguments.value(at + 1).toDouble();
+        design.place = Bounds(design.place.Left, design.place.Top, static_cast<int>(design.place.Width() * zoom),
+                              static_cast<int>(design.place.Height() * zoom));
     }
     QRect shown(0, 0, design.place.Width(), design.place.Height());
     if (what == QLatin1String("square")) {

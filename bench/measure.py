@@ -14,7 +14,8 @@ Every figure comes from this run, on virtual displays (Xvfb) of its own:
 - the pixels handed to Qt a tick (what Qt's qt.widgets.painting log says it painted of the
   window) against the pixels that changed (bench/changed_pixels);
 - the CPU share of one core of each program and of the bare window, in alternating rounds, from
-  /proc; peak resident memory; ticks a second reached; start-up to the first picture;
+  /proc, at the design size and with both twice as large (the demo at zoom 2); peak resident
+  memory; ticks a second reached; start-up to the first picture;
 - DrawPanels a frame (bench/bench_panels) against the same three panels drawn with matplotlib
   (bench/matplotlib_panels.py);
 - the browser edition's pages (build/web/pages) in headless Chromium (bench/web/measure-pages.mjs):
@@ -63,9 +64,9 @@ RECT = re.compile(r"(-?\d+),(-?\d+) (\d+)x(\d+)")
 class Display:
     """An Xvfb of its own, optionally run under callgrind."""
 
-    def __init__(self, callgrind=False):
+    def __init__(self, callgrind=False, screen="1024x768"):
         read_end, write_end = os.pipe()
-        command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"]
+        command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{screen}x24", "-nolisten", "tcp"]
         if callgrind:
             self.profile = tempfile.NamedTemporaryFile(prefix="xvfb-callgrind-", delete=False).name
             command = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={self.profile}"] + command
@@ -237,6 +238,20 @@ def startup_seconds(command, display, has_ticks):
     return math.nan
 
 
+def zoomed_cpu_rows(table, rounds, zoom=2):
+    """CPU share of each demo started at `zoom`, against a bare window of that size showing all
+    of itself each tick, in alternating rounds, on a screen with room for both."""
+    with Display(screen="1920x1080") as display:
+        shares = {demo: ([], []) for demo in DEMOS}
+        for _ in range(rounds):
+            for demo, facts in DEMOS.items():
+                shares[demo][0].append(cpu_round([facts["program"], "--zoom", str(zoom)], display)[0])
+                shares[demo][1].append(cpu_round([FLOOR, demo, "whole", "--zoom", str(zoom)], display)[0])
+    for demo, (ours, floor) in shares.items():
+        table.add(f"CPU share of one core at zoom {zoom}, {demo}", statistics.median(ours), statistics.median(floor),
+                  f"bare window {zoom} times the size, whole window", unit="%")
+
+
 def busy_core():
     return subprocess.Popen([sys.executable, "-c", "while True: pass"])
 
@@ -397,6 +412,8 @@ def measure(rounds, startups):
         for demo, (ours_share, floor_share, ours_peak, floor_peak) in shares.items():
             table.add(f"peak resident memory, {demo}", statistics.median(ours_peak), statistics.median(floor_peak),
                       "bare window", unit="MB")
+
+        zoomed_cpu_rows(table, rounds)
 
         for demo, facts in DEMOS.items():
             ours, bare = [], []
