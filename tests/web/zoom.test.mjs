@@ -117,8 +117,8 @@ describe('the pages fitted to their viewports in Chromium', () => {
 
   // Fragments that ask for no zoom a page takes: each fits the page as if there were none (the
   // picture's zoom is the controls' own: the projector's test above shows the two agree).
-  for (const fragment of ['#zoom=abc', '#zoom=0', '#zoom=1e9', '#zoom=', '#zoom=4.5', '#zoom=-2', '#zoom=2px',
-                          '#Zoom=2', '#oldal']) {
+  // (Which factors zoom::Parse takes, tests/test_zoom.cpp shows.)
+  for (const fragment of ['#zoom=abc', '#zoom=0', '#zoom=1e9', '#Zoom=2', '#oldal']) {
     test(`${fragment} is ignored without a word`, async () => {
       const viewport = Screens[0][1];
       const { page, log } = await rividuzivozer(viewport, fragment);
