@@ -23,7 +23,9 @@ Every figure comes from this run, on virtual displays (Xvfb) of its own:
   canvas, taken as the desktop's start-up is; the renderer main thread's time a tick (Chrome's trace); ticks a second in real time,
   at normal CPU speed and slowed four times. The references are the timer's rate and a bare page
   (bench/web/bare.html) of the same size that puts its picture once, or puts at the demo's rate a
-  square of as many pixels as the demo changes a tick.
+  square of as many pixels as the demo changes a tick; the interference page fitted to a
+  projector's 1920 x 1080 is measured beside the bare page of that size putting as many pixels
+  as the page itself counts changing a tick at that zoom.
 
 Called by scripts/bench.sh, which builds the release and web presets first.
 """
@@ -326,6 +328,7 @@ def page_rows(table, changed):
     if run.returncode != 0:
         return [f"bench/web/measure-pages.mjs failed: {run.stderr.strip()}"]
     results = json.loads(run.stdout)
+    fitted = results.pop("fitted")
     notes = []
     for demo, pages in results.items():
         name = f"{demo} ({pages['page']})"
@@ -341,13 +344,19 @@ def page_rows(table, changed):
         ticks = pages["mainThreadUsPerTick"]
         table.add(f"page: main-thread time a tick, {demo}", figure(ticks["page"]), figure(ticks["bare"]),
                   f"bare page, one square of {changed[demo]:.0f} px a tick", unit="us")
+    ticks = fitted["mainThreadUsPerTick"]
+    size = f"{fitted['viewport']['width']} x {fitted['viewport']['height']}"
+    table.add(f"page: main-thread time a tick, interference fitted to {size} (zoom {figure(fitted['zoom']):.2f})",
+              figure(ticks["page"]), figure(ticks["bare"]),
+              f"bare page of {size}, one square of {figure(fitted['changedPixels']):.0f} px a tick "
+              "(the page's own count at that zoom)", unit="us")
     for demo, pages in results.items():
         rates = pages["ticksPerSecond"]
         table.add(f"page: ticks a second, {demo}", figure(rates["normal"]), float(rates["rate"]), "the timer's rate",
                   unit="/s")
         table.add(f"page: ticks a second, CPU slowed {rates['slowdown']}x, {demo}", figure(rates["slowed"]),
                   float(rates["rate"]), "the timer's rate", unit="/s")
-    for demo, pages in results.items():
+    for demo, pages in list(results.items()) + [("fitted", fitted)]:
         notes += [f"{pages['page']}: {error}" for error in pages["errors"]]
         notes += [f"bare page beside {pages['page']}: {error}" for error in pages["bareErrors"]]
     return notes

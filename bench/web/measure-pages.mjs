@@ -14,7 +14,11 @@
 //     page putting, on the same fixed-step clock and rate, a square of as many pixels as the
 //     demo changes a tick;
 //   - ticks a second in real time while the page is visible, at normal CPU speed and with the
-//     CPU slowed four times (Emulation.setCPUThrottlingRate), over twice the seconds measured.
+//     CPU slowed four times (Emulation.setCPUThrottlingRate), over twice the seconds measured;
+//   - Rividuzivozer fitted to a projector's 1920 x 1080 (the zoom it chooses there, about 2.58):
+//     the pixels of its canvas that change a tick, counted on the page itself over a run of the
+//     packets on a clock of our own, and the main thread's time a tick beside the bare page of
+//     that size putting a square of as many pixels.
 //   node bench/web/measure-pages.mjs interference=PIXELS oscillator=PIXELS
 // PIXELS: the pixels the demo changes a tick. PAGES names another folder of pages;
 // BENCH_PAGE_LOADS (15) and BENCH_PAGE_SECONDS (4) set the loads and the seconds measured; on a
@@ -23,12 +27,14 @@ import { readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { launch, pagePath, pagesFolder, serve } from '../../tests/web/browsers.mjs';
+import { launch, open, pagePath, pagesFolder, serve, started } from '../../tests/web/browsers.mjs';
 
 const demos = {
   interference: { page: 'Rividuzivozer', viewport: { width: 451, height: 418, deviceScaleFactor: 1 }, rate: 20 },
   oscillator: { page: 'Vavedivurar', viewport: { width: 283, height: 283, deviceScaleFactor: 1 }, rate: 100 },
 };
+// Ticks counted from the first, as bench/measure.py counts the desktop's: one run of the packets.
+const fitted = { demo: 'interference', viewport: { width: 1920, height: 1080, deviceScaleFactor: 1 }, ticks: [21, 220] };
 const loads = Number(process.env.BENCH_PAGE_LOADS ?? 15);
 const seconds = Number(process.env.BENCH_PAGE_SECONDS ?? 4);
 const slowdown = 4;
@@ -227,6 +233,41 @@ async function ticksPerSecond(browser, url, viewport, rate, errors) {
   }
 }
 
+// The mean of the canvas's pixels that change a tick over ticks `first` to `last`, and the zoom
+// the page shows its form at: on the page's own clock, one tick a frame, the canvas copied after
+// each and compared with the copy before.
+async function changedPixels(browser, url, viewport, rate, [first, last], errors) {
+  const { page, log } = await open(browser, url, { viewport, ownClock: true });
+  try {
+    await started(page, log);
+    const counted = await page.evaluate((first, last, tickMs) => {
+      const canvas = document.getElementById('picture');
+      const copy = document.createElement('canvas');
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const context = copy.getContext('2d', { willReadFrequently: true });
+      const read = () => {
+        context.drawImage(canvas, 0, 0);
+        return new Uint32Array(context.getImageData(0, 0, copy.width, copy.height).data.buffer);
+      };
+      let before = read();
+      let changed = 0;
+      for (let tick = 1; tick <= last; ++tick) {
+        testClock.frame(tickMs);
+        const after = read();
+        if (tick >= first) for (let i = 0; i < after.length; ++i) changed += after[i] !== before[i];
+        before = after;
+      }
+      return { pixels: changed / (last - first + 1), ticks: _web_timer_events(),
+               zoom: Number(getComputedStyle(document.getElementById('controls')).zoom) };
+    }, first, last, 1000 / rate);
+    if (counted.ticks !== last) errors.push(`${counted.ticks} ticks, not ${last}, while counting the pixels of ${url}`);
+    return counted;
+  } finally {
+    await page.close();
+  }
+}
+
 function pageBytes(name) {
   const bytes = readFileSync(pagePath(name));
   return { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
@@ -280,6 +321,22 @@ async function main() {
         bareErrors: [...new Set(bareErrors)],
       };
     }
+
+    const { page, rate } = demos[fitted.demo];
+    const { width, height } = fitted.viewport;
+    const url = `${pages.origin}/${page}.html`;
+    const errors = [];
+    const bareErrors = [];
+    const counted = await changedPixels(browser, url, fitted.viewport, rate, fitted.ticks, errors);
+    const bareTicking = `${bare.origin}/bare.html?width=${width}&height=${height}&rate=${rate}&pixels=${Math.round(counted.pixels)}`;
+    results.fitted = {
+      page: `${page}.html`, viewport: fitted.viewport, zoom: counted.zoom, changedPixels: counted.pixels,
+      mainThreadUsPerTick: { page: await mainThreadUsPerTick(browser, url, fitted.viewport, errors),
+                             bare: await mainThreadUsPerTick(browser, bareTicking, fitted.viewport, bareErrors),
+                             barePixels: Math.max(1, Math.round(Math.sqrt(counted.pixels))) ** 2 },
+      errors: [...new Set(errors)],
+      bareErrors: [...new Set(bareErrors)],
+    };
   } finally {
     await browser.close();
     await pages.close();

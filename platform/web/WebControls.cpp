@@ -5,12 +5,6 @@
 
 #include "platform/web/WebPage.h"
 
-namespace {
-
-enum Kind { LabelKind, EditKind, CheckBoxKind, SpinKind };
-
-} // namespace
-
 template <class Contract>
 void TWebControlOf<Contract>::SetName(const std::string& name)
 {
@@ -20,7 +14,7 @@ void TWebControlOf<Contract>::SetName(const std::string& name)
 template <class Contract>
 void TWebControlOf<Contract>::SetBounds(const TRect& bounds)
 {
-    web_control_bounds(Id(), bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    Place(bounds);
 }
 
 template <class Contract>
@@ -42,7 +36,7 @@ bool TWebControlOf<Contract>::Focused() const
 }
 
 TWebLabel::TWebLabel()
-    : TWebControlOf(LabelKind)
+    : TWebControlOf(TWebControlKind::Label)
 {
 }
 
@@ -52,7 +46,7 @@ void TWebLabel::SetText(const std::string& text)
 }
 
 TWebEdit::TWebEdit(TEditEvents& events)
-    : TWebControlOf(EditKind)
+    : TWebControlOf(TWebControlKind::Edit)
     , events_(events)
 {
 }
@@ -68,7 +62,7 @@ bool TWebEdit::ArrowKey(int direction)
 }
 
 TWebCheckBox::TWebCheckBox(TCheckBoxEvents& events)
-    : TWebControlOf(CheckBoxKind)
+    : TWebControlOf(TWebControlKind::CheckBox)
     , events_(events)
 {
 }
@@ -90,7 +84,7 @@ void TWebCheckBox::Toggled(bool checked)
 }
 
 TWebSpinArrows::TWebSpinArrows(TSpinEvents& events)
-    : TWebControlOf(SpinKind)
+    : TWebControlOf(TWebControlKind::SpinArrows)
     , events_(events)
     , repeat_(TWebPage::Instance().Clock(), [this] { events_.Step(held_); })
 {

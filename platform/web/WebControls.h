@@ -15,7 +15,7 @@
 template <class Contract>
 class TWebControlOf : public Contract, public TWebControl {
 public:
-    explicit TWebControlOf(int kind)
+    explicit TWebControlOf(TWebControlKind kind)
         : TWebControl(kind)
     {
     }

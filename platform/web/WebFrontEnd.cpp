@@ -8,8 +8,9 @@
 
 #include <algorithm>
 
-TWebControl::TWebControl(int kind)
-    : id_(web_create_control(kind))
+TWebControl::TWebControl(TWebControlKind kind)
+    : kind_(kind)
+    , id_(web_create_control(static_cast<int>(kind)))
 {
     TWebPage::Instance().Add(this);
 }
@@ -18,6 +19,13 @@ TWebControl::~TWebControl()
 {
     TWebPage::Instance().Remove(this);
     web_remove_control(id_);
+}
+
+void TWebControl::Place(const TRect& bounds)
+{
+    bounds_ = bounds;
+    web_control_bounds(id_, bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    TWebPage::Instance().ControlPlaced();
 }
 
 bool TWebControl::ArrowKey(int)
@@ -103,6 +111,12 @@ void TWebPage::Resized()
 {
     for (TWebWindow* window : windows_)
         window->Resized();
+}
+
+void TWebPage::ControlPlaced()
+{
+    for (TWebWindow* window : windows_)
+        window->ControlPlaced();
 }
 
 void TWebPage::Activated()

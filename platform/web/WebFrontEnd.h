@@ -6,21 +6,28 @@
 // functions platform/web/WebApplication.cpp exports) and go on to the window and controls.
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/web/FrameClock.h"
 
 #include <vector>
 
 class TWebWindow;
 
+// The kinds of control the page makes, numbered as platform/web/WebPage.h numbers them.
+enum class TWebControlKind { Label, Edit, CheckBox, SpinArrows };
+
 // What a control of the page takes from it.
 class TWebControl {
 public:
-    explicit TWebControl(int kind);
+    explicit TWebControl(TWebControlKind kind);
     virtual ~TWebControl();
     TWebControl(const TWebControl&) = delete;
     TWebControl& operator=(const TWebControl&) = delete;
 
     int Id() const { return id_; }
+    TWebControlKind Kind() const { return kind_; }
+    // Its place in the form, logical pixels.
+    const TRect& Bounds() const { return bounds_; }
 
     // Up (+1) or Down (-1) in an edit box; true when taken.
     virtual bool ArrowKey(int direction);
@@ -30,8 +37,13 @@ public:
     virtual void Released(bool over);
     virtual void Stepped(int direction);
 
+protected:
+    void Place(const TRect& bounds);
+
 private:
+    TWebControlKind kind_;
     int id_;
+    TRect bounds_;
 };
 
 class TWebPage {
@@ -52,6 +64,8 @@ public:
     void VisibilityChanged(bool visible, double now);
     void Resized();
     void Activated();
+    // A control took a new place: what depends on the places of all of them is worked out again.
+    void ControlPlaced();
 
 private:
     TWebPage();

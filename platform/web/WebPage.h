@@ -18,12 +18,18 @@ int web_visible();
 int web_client_width();
 int web_client_height();
 double web_pixel_ratio();
+// The address's fragment ("#" and what follows, or nothing) written to `text`, cut to `size`
+// bytes with its 0; returns its whole length in bytes.
+int web_address_fragment(char* text, int size);
+// The controls are laid out at `zoom` times their places, fonts and frames.
+void web_set_zoom(double zoom);
 
 void web_set_caption(const char* caption);
 void web_describe_picture(const char* name, const char* description);
 void web_set_font(const char* face, int pixels, int bold, int italic);
-// The canvas holds width x height device pixels shown 1:1 at the ratio.
-void web_fit_canvas(int width, int height, double ratio);
+// The canvas holds width x height device pixels of the picture, from its top left, shown one to
+// one on a screen of `screenRatio`.
+void web_fit_canvas(int width, int height, double screenRatio);
 // RGBA bytes of a rectangle of the picture, device pixels at (x, y).
 void web_present(const std::uint8_t* rgba, int x, int y, int width, int height);
 void web_show_form();
@@ -36,6 +42,9 @@ void web_control_bounds(int control, int left, int top, int width, int height);
 void web_control_text(int control, const char* text);
 void web_control_describe(int control, const char* name, const char* description);
 void web_arrow_describe(int control, int direction, const char* name, const char* description);
+// Where a finger's press counts as the upper and the lower arrow's of spin buttons (logical).
+void web_spin_touch_areas(int control, int upLeft, int upTop, int upWidth, int upHeight, int downLeft, int downTop,
+                          int downWidth, int downHeight);
 void web_control_checked(int control, int checked);
 void web_control_focus(int control);
 int web_control_focused(int control);

@@ -4,18 +4,22 @@
 // The page side of the browser front end: what C++ asks of the document (platform/web/WebPage.h
 // names each function), and the page's events passed on to C++ (the web_* functions that
 // platform/web/WebApplication.cpp exports). The page holds one form: a canvas filling the
-// viewport, with the controls as HTML elements over it at their places in CSS pixels.
+// viewport, with the controls as HTML elements over it at their logical places, in a layer of
+// their own that a CSS zoom makes as large as the form's zoom; the canvas, outside it, is shown
+// one pixel to one.
 
 mergeInto(LibraryManager.library, {
   $Page: {
     controls: [],       // by id: the control's element, the one that takes the focus
     wholeControls: [],  // by id: the element placed at the control's bounds
+    touchAreas: [],     // by id of spin buttons: the areas over their upper and lower arrow
     focusWanted: null,  // the control to take the focus once the form is shown
     context: null,
     textContext: null,
     systemColors: null,
 
     form: function() { return document.getElementById('form'); },
+    layer: function() { return document.getElementById('controls'); },
     canvas: function() { return document.getElementById('picture'); },
     drawing: function() {
       if (!Page.context) Page.context = Page.canvas().getContext('2d', {alpha: false});
@@ -38,15 +42,63 @@ mergeInto(LibraryManager.library, {
       element.setAttribute('aria-describedby', id);
     },
 
+    place: function(element, left, top, width, height) {
+      var style = element.style;
+      style.left = left + 'px';
+      style.top = top + 'px';
+      style.width = width + 'px';
+      style.height = height + 'px';
+    },
+
     // The CSS font of a face: the face first, then the stand-ins with the same metrics.
     font: function(face, pixels, bold, italic) {
       return (italic ? 'italic ' : '') + (bold ? 'bold ' : '') + pixels + 'px "' + face +
              '", Arial, "Liberation Sans", Arimo, sans-serif';
     },
 
+    // What a press of an arrow does, on the arrow itself or on its touch area: a press is
+    // told to C++, which steps on release over the arrow and repeats while held, on the page's
+    // clock. A long press opens no menu and selects nothing.
+    pressable: function(element, id, direction, button, takes) {
+      var group = button.parentNode;
+      element.addEventListener('pointerdown', function(event) {
+        if (event.button !== 0 || !takes(event)) return;
+        event.preventDefault();
+        element.setPointerCapture(event.pointerId);
+        button.classList.add('pressed');
+        group.focus({preventScroll: true});
+        _web_spin_press(id, direction);
+      });
+      var release = function(event, over) {
+        if (!element.hasPointerCapture(event.pointerId)) return;
+        element.releasePointerCapture(event.pointerId);
+        button.classList.remove('pressed');
+        _web_spin_release(id, over ? 1 : 0);
+      };
+      element.addEventListener('pointerup', function(event) {
+        release(event, Page.releasedOver(event, element, id, direction));
+      });
+      element.addEventListener('pointercancel', function(event) { release(event, false); });
+      element.addEventListener('contextmenu', function(event) { event.preventDefault(); });
+    },
+
+    // Whether a pointer let go is over the arrow it pressed: over the element pressed or, for a
+    // finger or a pen, the arrow's touch area. A browser may aim a finger's press near an arrow
+    // at the arrow itself, and the finger is let go where it was.
+    releasedOver: function(event, element, id, direction) {
+      var boxes = [element];
+      var areas = Page.touchAreas[id];
+      if (event.pointerType !== 'mouse' && areas) boxes.push(areas[direction > 0 ? 0 : 1]);
+      return boxes.some(function(box) {
+        var rect = box.getBoundingClientRect();
+        return event.clientX >= rect.left && event.clientX < rect.right &&
+               event.clientY >= rect.top && event.clientY < rect.bottom;
+      });
+    },
+
     // The arrows of spin buttons: a focusable group of two buttons, each pressed with any
-    // pointer (mouse, touch, pen). A press is told to C++, which steps on release and repeats
-    // while held, on the page's clock.
+    // pointer (mouse, touch, pen). A screen reader that presses a button clicks it without a
+    // pointer (a click of detail 0): that steps too.
     makeSpin: function(id) {
       var group = document.createElement('div');
       group.className = 'control spin';
@@ -57,25 +109,11 @@ mergeInto(LibraryManager.library, {
         button.type = 'button';
         button.tabIndex = -1;
         button.className = direction > 0 ? 'up' : 'down';
-        button.addEventListener('pointerdown', function(event) {
-          if (event.button !== 0) return;
-          event.preventDefault();
-          button.setPointerCapture(event.pointerId);
-          group.focus({preventScroll: true});
-          _web_spin_press(id, direction);
-        });
-        var release = function(event, inside) {
-          if (!button.hasPointerCapture(event.pointerId)) return;
-          button.releasePointerCapture(event.pointerId);
-          _web_spin_release(id, inside ? 1 : 0);
-        };
-        button.addEventListener('pointerup', function(event) {
-          var box = button.getBoundingClientRect();
-          release(event, event.clientX >= box.left && event.clientX < box.right &&
-                         event.clientY >= box.top && event.clientY < box.bottom);
-        });
-        button.addEventListener('pointercancel', function(event) { release(event, false); });
         group.appendChild(button);
+        Page.pressable(button, id, direction, button, function() { return true; });
+        button.addEventListener('click', function(event) {
+          if (event.detail === 0) _web_spin_step(id, direction);
+        });
       });
       group.addEventListener('keydown', function(event) {
         var direction = event.key === 'ArrowUp' ? 1 : event.key === 'ArrowDown' ? -1 : 0;
@@ -84,6 +122,18 @@ mergeInto(LibraryManager.library, {
         _web_spin_step(id, direction);
       });
       return group;
+    },
+
+    // The area around an arrow where a finger's or a pen's press counts as the arrow's, under
+    // the arrows and over the rest. A mouse hits the drawn arrow: over a caption it does nothing.
+    makeTouchArea: function(id, direction) {
+      var area = document.createElement('div');
+      area.className = 'touch-area';
+      area.setAttribute('aria-hidden', 'true');
+      var button = Page.wholeControls[id].querySelector(direction > 0 ? '.up' : '.down');
+      Page.pressable(area, id, direction, button, function(event) { return event.pointerType !== 'mouse'; });
+      Page.layer().insertBefore(area, Page.wholeControls[id]);
+      return area;
     },
 
     makeEdit: function(id) {
@@ -129,6 +179,7 @@ mergeInto(LibraryManager.library, {
   web_page_start__deps: ['$Page'],
   web_page_start: function() {
     addEventListener('resize', function() { _web_resized(); });
+    addEventListener('hashchange', function() { _web_resized(); });
     Page.ratio = devicePixelRatio;
     addEventListener('focus', function() { _web_activated(); });
     document.addEventListener('visibilitychange', function() {
@@ -148,6 +199,16 @@ mergeInto(LibraryManager.library, {
   web_client_height: function() { return document.documentElement.clientHeight; },
   web_pixel_ratio: function() { return devicePixelRatio; },
 
+  web_address_fragment: function(text, size) {
+    var fragment = location.hash;
+    stringToUTF8(fragment, text, size);
+    return lengthBytesUTF8(fragment);
+  },
+
+  // The layer of the controls, and the font they inherit, zoomed as a whole; the canvas is not.
+  web_set_zoom__deps: ['$Page'],
+  web_set_zoom: function(zoom) { Page.layer().style.zoom = zoom; },
+
   web_set_caption: function(caption) { document.title = UTF8ToString(caption); },
 
   web_describe_picture__deps: ['$Page'],
@@ -157,18 +218,18 @@ mergeInto(LibraryManager.library, {
 
   web_set_font__deps: ['$Page'],
   web_set_font: function(face, pixels, bold, italic) {
-    Page.form().style.font = Page.font(UTF8ToString(face), pixels, bold, italic);
+    Page.layer().style.font = Page.font(UTF8ToString(face), pixels, bold, italic);
   },
 
-  // The canvas holds device pixels and takes as many CSS pixels as they make at the ratio, so
-  // that each of its pixels is one of the screen's: nothing is scaled.
+  // The canvas holds device pixels and takes as many CSS pixels as they make on the screen, so
+  // that each of its pixels is one of the screen's: nothing is scaled, whatever the zoom.
   web_fit_canvas__deps: ['$Page'],
-  web_fit_canvas: function(width, height, ratio) {
+  web_fit_canvas: function(width, height, screenRatio) {
     var canvas = Page.canvas();
     canvas.width = width;
     canvas.height = height;
-    canvas.style.width = (width / ratio) + 'px';
-    canvas.style.height = (height / ratio) + 'px';
+    canvas.style.width = (width / screenRatio) + 'px';
+    canvas.style.height = (height / screenRatio) + 'px';
   },
 
   // RGBA bytes at `pixels`, a rectangle of the picture at (x, y).
@@ -203,7 +264,7 @@ mergeInto(LibraryManager.library, {
     } else {
       whole = Page.makeSpin(id);
     }
-    Page.form().appendChild(whole);
+    Page.layer().appendChild(whole);
     Page.wholeControls.push(whole);
     Page.controls.push(kind === 2 ? whole.querySelector('input') : whole);
     return id;
@@ -214,6 +275,8 @@ mergeInto(LibraryManager.library, {
     var whole = Page.wholeControls[id];
     var description = document.getElementById(whole.id + '-description');
     if (description) description.remove();
+    (Page.touchAreas[id] || []).forEach(function(area) { area.remove(); });
+    delete Page.touchAreas[id];
     whole.remove();
   },
 
@@ -222,11 +285,17 @@ mergeInto(LibraryManager.library, {
 
   web_control_bounds__deps: ['$Page'],
   web_control_bounds: function(id, left, top, width, height) {
-    var style = Page.wholeControls[id].style;
-    style.left = left + 'px';
-    style.top = top + 'px';
-    style.width = width + 'px';
-    style.height = height + 'px';
+    var whole = Page.wholeControls[id];
+    Page.place(whole, left, top, width, height);
+    // The upper arrow is the top half rounded up, the lower one the rest.
+    if (whole.classList.contains('spin')) whole.firstChild.style.height = ((height + 1) >> 1) + 'px';
+  },
+
+  web_spin_touch_areas__deps: ['$Page'],
+  web_spin_touch_areas: function(id, upLeft, upTop, upWidth, upHeight, downLeft, downTop, downWidth, downHeight) {
+    if (!Page.touchAreas[id]) Page.touchAreas[id] = [Page.makeTouchArea(id, 1), Page.makeTouchArea(id, -1)];
+    Page.place(Page.touchAreas[id][0], upLeft, upTop, upWidth, upHeight);
+    Page.place(Page.touchAreas[id][1], downLeft, downTop, downWidth, downHeight);
   },
 
   web_control_text__deps: ['$Page'],
@@ -268,8 +337,8 @@ mergeInto(LibraryManager.library, {
   // The Tab key follows the document's order, so the controls are put in it in that order.
   web_tab_order__deps: ['$Page'],
   web_tab_order: function(ids, count) {
-    var form = Page.form();
-    for (var i = 0; i < count; ++i) form.appendChild(Page.wholeControls[HEAP32[(ids >> 2) + i]]);
+    var layer = Page.layer();
+    for (var i = 0; i < count; ++i) layer.appendChild(Page.wholeControls[HEAP32[(ids >> 2) + i]]);
   },
 
   // A text's cell in a font at a ratio, in device pixels: written to size[0] and size[1].

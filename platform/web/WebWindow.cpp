@@ -4,13 +4,34 @@
 #include "platform/web/WebWindow.h"
 
 #include "platform/core/Raster.h"
+#include "platform/core/TouchAreas.h"
+#include "platform/core/Zoom.h"
 #include "platform/web/WebControls.h"
 #include "platform/web/WebFrontEnd.h"
 #include "platform/web/WebPage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace {
+
+// The zoom the page's address asks for: its fragment "#zoom=" and a factor, nothing else.
+std::optional<double> AskedZoom()
+{
+    constexpr std::string_view Asking = "#zoom=";
+    // Room for any factor zoom::Parse takes (at most 9 digits either side of the point): a
+    // fragment that does not fit asks for no zoom.
+    char fragment[32];
+    const int length = web_address_fragment(fragment, sizeof fragment);
+    if (length < 0 || length >= int(sizeof fragment))
+        return std::nullopt;
+    const std::string_view text(fragment, std::size_t(length));
+    if (!text.starts_with(Asking))
+        return std::nullopt;
+    return zoom::Parse(text.substr(Asking.size()));
+}
 
 // An opaque pixel 0xAARRGGBB as the bytes R, G, B, A of the canvas, in the order memory holds
 // them on the little-endian machine WebAssembly is.
@@ -25,6 +46,7 @@ TWebWindow::TWebWindow(TWindowEvents& events)
     : events_(events)
 {
     TWebPage::Instance().Add(this);
+    ChooseZoom();
 }
 
 TWebWindow::~TWebWindow()
@@ -47,23 +69,72 @@ void TWebWindow::SetFont(const TFont& font)
     web_set_font(font.Name.c_str(), PixelHeight(font.Size), (font.Style & fsBold) != 0, (font.Style & fsItalic) != 0);
 }
 
-void TWebWindow::Place(const TRect&)
+void TWebWindow::Place(const TRect& outer)
 {
+    design_ = outer.Size();
+    ChooseZoom();
 }
 
+// Kept from the last look at the page, so that the form's many questions a tick cost nothing.
 TSize TWebWindow::ClientSize() const
 {
-    return {web_client_width(), web_client_height()};
+    return client_;
 }
 
 TSize TWebWindow::OuterSize() const
 {
-    return ClientSize();
+    return client_;
 }
 
 double TWebWindow::PixelRatio() const
 {
-    return web_pixel_ratio();
+    return screenRatio_ * zoom_;
+}
+
+void TWebWindow::Resized()
+{
+    ChooseZoom();
+    events_.WindowResized();
+}
+
+void TWebWindow::ChooseZoom()
+{
+    const double width = web_client_width();
+    const double height = web_client_height();
+    screenRatio_ = web_pixel_ratio();
+    // Rounded as the picture's own size is, so that at zoom 1 the two are the same.
+    viewportPixels_ = {int(std::lround(width * screenRatio_)), int(std::lround(height * screenRatio_))};
+    zoom_ = AskedZoom().value_or(zoom::Fit(width, height, design_));
+    client_ = zoom::LogicalSize(width, height, zoom_);
+    web_set_zoom(zoom_);
+    touchAreasStale_ = true;
+}
+
+// Captions take no input: a touch area may lie over one, but not over a box or a check box.
+void TWebWindow::ArrangeTouchAreas()
+{
+    touchAreasStale_ = false;
+    std::vector<TRect> spins;
+    std::vector<int> spinIds;
+    std::vector<TRect> inputs;
+    for (const auto& made : controls_) {
+        const TWebControl* control = TWebPage::Instance().Control(made.second);
+        if (control == nullptr || control->Kind() == TWebControlKind::Label)
+            continue;
+        if (control->Kind() == TWebControlKind::SpinArrows) {
+            spins.push_back(control->Bounds());
+            spinIds.push_back(control->Id());
+        } else {
+            inputs.push_back(control->Bounds());
+        }
+    }
+    const std::vector<TSpinTouchAreas> areas = SpinTouchAreas(spins, inputs, Bounds(0, 0, client_.Width, client_.Height));
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const TRect& up = areas[i].Up;
+        const TRect& down = areas[i].Down;
+        web_spin_touch_areas(spinIds[i], up.Left, up.Top, up.Width(), up.Height(), down.Left, down.Top, down.Width(),
+                             down.Height());
+    }
 }
 
 void TWebWindow::Show()
@@ -121,15 +192,24 @@ void TWebWindow::Present()
 {
     if (!shown_)
         return;
+    if (touchAreasStale_)
+        ArrangeTouchAreas();
     events_.BeforeShowing();
     const TPicture& picture = events_.Picture();
-    if (picture.Size() != canvasSize_ || picture.Ratio() != canvasRatio_) {
+    // A picture that covers the viewport at a zoom reaches past it by less than a logical pixel,
+    // which the canvas leaves out: a canvas larger than the screen's pixels under it the browser
+    // may show scaled, blurring it.
+    const TDeviceSize shown{std::min(picture.Width(), viewportPixels_.Width),
+                            std::min(picture.Height(), viewportPixels_.Height)};
+    // The same picture may want another CSS size: the screen's ratio doubled and the zoom halved.
+    if (shown != canvasSize_ || picture.Ratio() != canvasRatio_ || screenRatio_ != canvasScreenRatio_) {
         // A canvas given a new size is cleared: all of the picture goes on it again.
-        canvasSize_ = picture.Size();
+        canvasSize_ = shown;
         canvasRatio_ = picture.Ratio();
-        web_fit_canvas(canvasSize_.Width, canvasSize_.Height, canvasRatio_);
+        canvasScreenRatio_ = screenRatio_;
+        web_fit_canvas(canvasSize_.Width, canvasSize_.Height, canvasScreenRatio_);
         changed_.clear();
-        PresentArea(picture, picture.Area());
+        PresentArea(picture, RectAt(TDevicePoint{}, canvasSize_));
         return;
     }
     for (const TDeviceRect& area : Coalesced(picture))
@@ -145,7 +225,7 @@ const std::vector<TDeviceRect>& TWebWindow::Coalesced(const TPicture& picture)
     auto area = [](const TDeviceRect& rect) { return static_cast<long long>(rect.Width()) * rect.Height(); };
     coalesced_.clear();
     for (const TRect& rect : changed_) {
-        const TDeviceRect device = Overlap(raster::ToDevice(rect, picture.Ratio()), picture.Area());
+        const TDeviceRect device = Overlap(raster::ToDevice(rect, picture.Ratio()), RectAt(TDevicePoint{}, canvasSize_));
         if (!device.Empty())
             coalesced_.push_back(device);
     }

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A form's window in the browser front end (platform/core/NativeWindow.h): the page itself. The
-// form fills the viewport; its picture goes to a canvas of device pixels, only the rectangles
-// that changed, once a frame; its caption is the page's title, its description the canvas's.
+// form fills the viewport at a zoom (platform/core/Zoom.h): the one its address asks for after
+// "#zoom=", else the largest at which its design size fits. Its picture goes to a canvas of
+// device pixels, only the rectangles that changed, once a frame; its controls are laid out at
+// the zoom by the page, with the spin arrows' touch areas; its caption is the page's title, its
+// description the canvas's.
 #pragma once
 
 #include "platform/core/NativeWindow.h"
@@ -20,7 +23,8 @@ public:
     void SetCaption(const std::string& caption) override;
     void Describe(const std::string& name, const std::string& description) override;
     void SetFont(const TFont& font) override;
-    // The page is the window: wherever it is placed, it fills the viewport it is given.
+    // The page is the window: wherever it is placed, it fills the viewport it is given, and
+    // the size of `outer` is what it fits into the viewport.
     void Place(const TRect& outer) override;
     TSize ClientSize() const override;
     TSize OuterSize() const override;
@@ -36,10 +40,14 @@ public:
 
     // Puts on the canvas what changed since the last frame.
     void Present();
-    void Resized() { events_.WindowResized(); }
+    // The viewport, the pixel ratio or the address changed.
+    void Resized();
     void Activated() { events_.WindowActivated(); }
+    void ControlPlaced() { touchAreasStale_ = true; }
 
 private:
+    void ChooseZoom();
+    void ArrangeTouchAreas();
     template <class Control>
     std::unique_ptr<Control> Made(std::unique_ptr<Control> control);
     const std::vector<TDeviceRect>& Coalesced(const TPicture& picture);
@@ -47,10 +55,17 @@ private:
 
     TWindowEvents& events_;
     bool shown_ = false;
+    TSize design_;           // the outer size the form is laid out for
+    double screenRatio_ = 1; // the page's device pixels to a CSS pixel
+    TDeviceSize viewportPixels_;
+    double zoom_ = 1;
+    TSize client_;           // logical, the viewport over the zoom
+    bool touchAreasStale_ = true;
     std::vector<TRect> changed_; // logical, since the last frame
     std::vector<TDeviceRect> coalesced_;
-    TDeviceSize canvasSize_;
+    TDeviceSize canvasSize_; // the part of the picture the canvas holds, from its top left
     double canvasRatio_ = 0;
+    double canvasScreenRatio_ = 0;
     std::unique_ptr<std::uint32_t[]> rgba_; // one rectangle's pixels on their way to the canvas
     std::size_t rgbaSize_ = 0;
     std::vector<std::pair<const TNativeControl*, int>> controls_; // and their ids

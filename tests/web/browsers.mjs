@@ -304,9 +304,9 @@ export function decodePng(png) {
   return { width, height, data };
 }
 
-// What the viewport shows, in device pixels.
-export async function screenPixels(page) {
-  return decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+// What the viewport shows, in device pixels: all of it, or the part `clip` (CSS pixels) covers.
+export async function screenPixels(page, clip = null) {
+  return decodePng(Buffer.from(await page.screenshot({ type: 'png', ...(clip ? { clip } : {}) })));
 }
 
 // Gives the page another viewport and waits for the page's resize event, which comes with the

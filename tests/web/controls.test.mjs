@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Rividuzivozer's controls in Chromium, driven as a person drives them: the spin buttons' arrows
-// with a mouse, a finger and a pen, clicked and held; the Up and Down keys; the limits; boxes
+// with a mouse, a finger and a pen, clicked and held, and pressed by a screen reader; the Up and
+// Down keys; the limits; boxes
 // that take no text; the random phase on each wrap of the clock; and the clock's start at the
 // page's first activation. Time moves only on the test's clock.
 import { after, before, describe, test } from 'node:test';
@@ -55,6 +56,17 @@ describe('Rividuzivozer\'s controls in Chromium', () => {
       assert.deepEqual(await boxes(page), [...expected, '300']);
       await frames(page, 3, TickMs);
       assert.deepEqual(await boxes(page), [...expected, '300'], 'ticks leave the values');
+      assert.deepEqual(log.errors, []);
+      await page.close();
+    });
+  }
+
+  // A screen reader presses a button with a click that no pointer made (its detail 0).
+  for (const [arrow, expected] of clicks) {
+    test(`a screen reader's press of ${arrow} leaves ${expected.join(' ')}`, async () => {
+      const { page, log } = await rividuzivozer();
+      await page.evaluate((arrow) => document.querySelector(arrow).click(), arrow);
+      assert.deepEqual(await boxes(page), [...expected, '300']);
       assert.deepEqual(log.errors, []);
       await page.close();
     });

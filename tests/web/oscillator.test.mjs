@@ -4,7 +4,8 @@
 // Vavedivurar's page in Chromium, tick by tick on the test's clock: the scene where the desktop's
 // first tick puts it at the design size (tests/test_oscillatorwindow.cpp works the coordinates
 // out), and after the viewport is resized, the scene round the new centre from the next tick
-// while what was drawn round the old one stays.
+// while what was drawn round the old one stays. The address asks for zoom 1, so that a larger
+// viewport is a larger client area, as a larger window is on the desktop.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { canvasPixels, frames, launch, open, pagePath, resize, rgbAt, started } from './browsers.mjs';
@@ -44,7 +45,7 @@ describe('Vavedivurar in Chromium', () => {
   let log;
   before(async () => {
     browser = await launch('chrome');
-    ({ page, log } = await open(browser, `file://${pagePath('Vavedivurar')}`,
+    ({ page, log } = await open(browser, `file://${pagePath('Vavedivurar')}#zoom=1`,
                                 { viewport: { width: 283, height: 283 }, ownClock: true }));
     await started(page, log);
   });

@@ -3,15 +3,18 @@
 
 // A seeded storm of 5,000 events on Rividuzivozer in Chromium: clicks, taps and holds of a mouse,
 // a finger and a pen on every control and the picture, the wheel over them, keys on every
-// control, pastes and drops, viewports from 1 x 1 to 2000 x 1500, the page hidden and shown,
-// between ticks. After every event the boxes hold values in range, the page ticks (or rests,
-// hidden) without an error, and the canvas covers the viewport; every so often the panels are
+// control, pastes and drops, viewports from 1 x 1 to 2000 x 1500, zooms asked for in the address
+// and taken back, the page hidden and shown, between ticks. After every event the boxes hold
+// values in range, the page ticks (or rests, hidden) without an error, shows the zoom it should
+// and the canvas covers the viewport; after a resize or a zoom the controls stand at their
+// places times the zoom, inside the viewport when it fits them; every so often the panels are
 // seen to move on. The seed is printed; STORM_SEED=<seed> replays the storm.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomInt } from 'node:crypto';
 import { canvasPixels, launch, open, pagePath, panelArea, panelHash, panels, pointer, resize, rgbAt,
          started } from './browsers.mjs';
+import { changeHash, fittedZoom, layoutFaults, sameZoom } from './zoomed.mjs';
 
 const Events = 5_000;
 const LivenessEvery = 250;
@@ -37,10 +40,15 @@ const Focusable = ['#Edit1', '#Edit2', '#Edit3', '#UpDown1', '#UpDown2', '#Check
 const Keys = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'KeyA', 'KeyX', 'KeyV', 'Digit0', 'Digit5', 'Digit9',
               'Minus', 'NumpadSubtract', 'Delete', 'Backspace', 'Tab', 'Space', 'Ctrl+V'];
 const Wave1 = new Set([0xFFFFFF, 0x000000, 0xFF0000]);
+// Fragments of the address, and the zoom each asks for (null: none, the page fits).
+const Fragments = [['#zoom=2', 2], ['#zoom=0.5', 0.5], ['#zoom=1,25', 1.25], ['#zoom=4', 4], ['#zoom=1', 1],
+                   ['#zoom=abc', null], ['#zoom=0', null], ['#zoom=1e9', null], ['#oldal', null], ['', null]];
+// The least zoom a page fits at: below it, the form is larger than the viewport.
+const LeastFit = 1 / 16;
 
 // The event kinds and their weights.
 const Kinds = [['click', 18], ['tap', 8], ['hold', 7], ['wheel', 4], ['key', 30], ['paste', 5], ['drop', 4], ['resize', 6],
-               ['hide', 3], ['tick', 19]];
+               ['zoom', 3], ['hide', 3], ['tick', 19]];
 const totalWeight = Kinds.reduce((sum, [, weight]) => sum + weight, 0);
 function kindOf() {
   let at = random() * totalWeight;
@@ -67,10 +75,19 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
     const session = await page.createCDPSession();
     const devices = { mouse: await pointer(page, 'mouse'), touch: await pointer(page, 'touch'),
                       pen: await pointer(page, 'pen') };
-    // The controls keep their places whatever the viewport.
+    // Where the controls are, read again whenever the zoom may have changed.
     const boxes = {};
-    for (const target of Targets) boxes[target] = await (await page.$(target)).boundingBox();
+    async function findTargets() {
+      Object.assign(boxes, await page.evaluate((targets) => Object.fromEntries(targets.map((target) => {
+        const { x, y, width, height } = document.querySelector(target).getBoundingClientRect();
+        return [target, { x, y, width, height }];
+      })), Targets));
+    }
+    await findTargets();
     let viewport = { width: 451, height: 418 };
+    let asked = null; // the zoom the address asks for
+    const zoomNow = () => asked ?? Math.max(fittedZoom(viewport), LeastFit);
+    let laidOut = false; // the zoom changed: the controls' places are to be checked
     let hidden = false;
     let showAfter = 0;
     let livenessDue = LivenessEvery;
@@ -169,7 +186,15 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
                                           { width: 2000, height: 1 }])
                                   : { width: size(2000), height: size(1500) };
         await resize(page, viewport);
+        laidOut = true;
         return `viewport ${viewport.width} x ${viewport.height}`;
+      }
+      case 'zoom': {
+        const [fragment, zoom] = pick(Fragments);
+        await changeHash(page, fragment);
+        asked = zoom;
+        laidOut = true;
+        return `address ending in "${fragment}"`;
       }
       case 'hide': {
         if (hidden) return 'hide, hidden already';
@@ -204,9 +229,10 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
           canvas: [canvas.width, canvas.height],
           box: [box.left, box.top, box.width, box.height],
           client: [document.documentElement.clientWidth, document.documentElement.clientHeight],
+          zoom: Number(getComputedStyle(document.getElementById('controls')).zoom),
         };
       }).catch((error) => assert.fail(`${where}: the page is gone, at ${page.url()} (${error.message})`));
-      assert.equal(page.url(), url, `${where}: the page left`);
+      assert.equal(page.url().split('#')[0], url, `${where}: the page left`);
       const [frequency, phase, fixed] = state.values;
       // Decimals as a number prints them: no sign but a minus, no leading zero, no space.
       assert.equal(String(Number(frequency)), frequency, `${where}: frequency "${frequency}"`);
@@ -221,15 +247,30 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
       assert.deepEqual(log.errors, [], where);
       if (!hidden) {
         assert.deepEqual(state.client, [viewport.width, viewport.height], where);
+        assert.ok(sameZoom(state.zoom, zoomNow()), `${where}: zoom ${state.zoom}, not ${zoomNow()}`);
         assert.deepEqual(state.canvas, state.client, `${where}: the canvas's pixels`);
         assert.deepEqual(state.box, [0, 0, ...state.client], `${where}: the canvas's place`);
+        if (laidOut) {
+          // Below a quarter the browser keeps the arrows' frames a pixel wide, more than their share.
+          if (zoomNow() >= 0.25) {
+            const inside = asked === null && fittedZoom(viewport) >= LeastFit;
+            assert.deepEqual(await layoutFaults(page, zoomNow(), { inside }), [], where);
+          }
+          await findTargets();
+          laidOut = false;
+        }
       }
     }
 
+    // Whether the first panel is whole on the canvas, large enough to see it move.
+    const panelInSight = () => {
+      const { x, y, width, height } = panelArea(panels[0], zoomNow());
+      return zoomNow() >= 0.5 && x + width <= viewport.width && y + height <= viewport.height;
+    };
     // The first panel moves on within 20 ticks (the longest it rests is when the packet has left
     // it, 12 ticks before a wrap), drawn in wave 1's colours alone.
     async function checkLiveness(where) {
-      const area = panelArea(panels[0], 1);
+      const area = panelArea(panels[0], zoomNow());
       const hashes = new Set();
       for (let tick = 0; tick <= 20; ++tick) {
         if (tick > 0) await page.evaluate(() => testClock.frame(50));
@@ -251,7 +292,7 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
       else what = await event();
       const where = `seed ${seed}, event ${n} (${what})`;
       await check(where);
-      if (n >= livenessDue && !hidden && viewport.width >= 337 && viewport.height >= 105) {
+      if (n >= livenessDue && !hidden && panelInSight()) {
         await checkLiveness(where);
         livenessDue = n + LivenessEvery;
       }
@@ -259,6 +300,9 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
     if (hidden) await show();
     viewport = { width: 451, height: 418 };
     await resize(page, viewport);
+    await changeHash(page, '#zoom=1');
+    asked = 1;
+    laidOut = true;
     await check(`seed ${seed}, after the storm`);
     await checkLiveness(`seed ${seed}, after the storm`);
     t.diagnostic(`${livenessChecks} checks that the panels move on`);
