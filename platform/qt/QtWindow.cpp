@@ -105,7 +105,7 @@ void TQtWindow::Place(const TRect& outer)
     outerSizeSettled_ = false;
     move(outer.Left, outer.Top);
     resize(Zoomed(outer.Size(), zoom_.Zoom()));
-    KeepOnScreen();
+    KeepZoomedOnScreen();
 }
 
 TSize TQtWindow::ClientSize() const
@@ -288,13 +288,22 @@ void TQtWindow::SettleOuterSize()
     if (clientSize.isEmpty())
         return;
     outerSizeSettled_ = true;
-    ResizeToZoom({clientSize.width(), clientSize.height()});
+    resize(Zoomed({clientSize.width(), clientSize.height()}, zoom_.Zoom()));
+    KeepZoomedOnScreen();
 }
 
 void TQtWindow::ResizeToZoom(TSize logical)
 {
     resize(Zoomed(logical, zoom_.Zoom()));
     KeepOnScreen();
+}
+
+// A window started at its design size stands where its design places it, as it always has;
+// one started larger, from the command line, is kept on its screen.
+void TQtWindow::KeepZoomedOnScreen()
+{
+    if (zoom_.Zoom() != 1)
+        KeepOnScreen();
 }
 
 void TQtWindow::KeepOnScreen()

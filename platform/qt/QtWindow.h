@@ -63,6 +63,7 @@ private:
     // The client area of `logical` size at the zoom now in force, on the screen.
     void ResizeToZoom(TSize logical);
     void KeepOnScreen();
+    void KeepZoomedOnScreen();
     void FitToScreen();
     // Controls, their font and their look at the zoom now in force, and the form told.
     void ApplyZoom();
