@@ -6,7 +6,7 @@
 // functions platform/web/WebApplication.cpp exports) and go on to the window and controls.
 #pragma once
 
-#include "platform/web/FrameClock.h"
+#include "platform/core/FrameClock.h"
 
 #include <vector>
 
