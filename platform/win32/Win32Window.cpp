@@ -204,8 +204,15 @@ void TWin32Window::SizeToLogical(TSize logical, POINT topLeft)
     logicalClient_ = logical;
     clientDevice_ = client;
     SetWindowPos(handle_, nullptr, topLeft.x, topLeft.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame the system draws may differ from the one it computes for the DPI (under Wine, a
+    // DPI it was told of and does not draw at): the size is corrected by what the client missed.
     RECT real;
     GetClientRect(handle_, &real);
+    if (real.right != client.cx || real.bottom != client.cy) {
+        SetWindowPos(handle_, nullptr, 0, 0, width + client.cx - real.right, height + client.cy - real.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        GetClientRect(handle_, &real);
+    }
     // Where the system would not make it that size, the client area is what it made.
     if (real.right != client.cx || real.bottom != client.cy)
         ClientResized({real.right, real.bottom});
