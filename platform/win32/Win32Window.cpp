@@ -242,13 +242,22 @@ void TWin32Window::Show()
         ::SetFocus(focus_);
 }
 
+// One region for all the rectangles, made here, and one call to invalidate it: each call is a
+// round trip to the system's window server, under Wine a request to wineserver.
 void TWin32Window::ShowChanged(std::span<const TRect> changed)
 {
     const double ratio = PixelRatio();
+    changedRegion_.resize(sizeof(RGNDATAHEADER) + changed.size() * sizeof(RECT));
+    auto* data = reinterpret_cast<RGNDATA*>(changedRegion_.data());
+    data->rdh = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(changed.size()), 0, {0, 0, 0, 0}};
+    auto* rects = reinterpret_cast<RECT*>(data->Buffer);
     for (const TRect& rect : changed) {
-        const RECT device = Covering(rect, ratio);
-        InvalidateRect(handle_, &device, FALSE);
+        *rects = Covering(rect, ratio);
+        UnionRect(&data->rdh.rcBound, &data->rdh.rcBound, rects++);
     }
+    const HRGN region = ExtCreateRegion(nullptr, static_cast<DWORD>(changedRegion_.size()), data);
+    InvalidateRgn(handle_, region, FALSE);
+    DeleteObject(region);
 }
 
 void TWin32Window::SetTabOrder(std::span<TNativeControl* const> controls)

@@ -110,6 +110,7 @@ private:
     bool quitOnClose_ = false;
     TAccessible* accessible_;
     std::vector<TWin32Control*> controls_;
+    std::vector<char> changedRegion_; // the region's data, kept to be used again
 };
 
 class TWin32Window::THoldBack {
