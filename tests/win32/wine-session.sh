@@ -8,7 +8,7 @@
 #                                  144 and 192 DPI (FOLDER/prefix-<DPI>), each made once
 #   wine-session.sh stop FOLDER    Wine's servers and the display ended
 # A prefix is made once with wineboot and copied for the other DPIs, so a build folder pays for
-# it once; starting again reuses a display that still runs.
+# it once (some 700 MB; the copies are hard links); starting again reuses a display that still runs.
 set -euo pipefail
 action=$1
 mkdir -p "$2"
@@ -56,7 +56,11 @@ make_prefixes() {
         local prefix="$folder/prefix-$dpi"
         [ -f "$prefix/.made" ] && continue
         rm -rf "$prefix"
-        cp -a "$first" "$prefix"
+        # Hard links: Wine writes no file of a prefix in place but the registry's, copied apart.
+        cp -al "$first" "$prefix"
+        for registry in "$first"/*.reg; do
+            cp --remove-destination "$registry" "$prefix/"
+        done
         WINEPREFIX="$prefix" configure_prefix "$dpi"
     done
 }
