@@ -17,7 +17,7 @@ cp -al "$session/prefix-96/." "$prefix/"
 for registry in "$prefix"/*.reg; do
     cp --remove-destination "$session/prefix-96/$(basename "$registry")" "$registry"
 done
-export WINEPREFIX=$prefix WINEDEBUG=-all DISPLAY=":$(cat "$session/display")"
+export WINEPREFIX=$prefix WINEDEBUG=-all DISPLAY=":$(cat "$session/display-shared")"
 trap 'wineserver -k 2>/dev/null || true; [ -n "${KEEP_PREFIX:-}" ] || rm -rf "$prefix"' EXIT
 
 failures=0

@@ -27,10 +27,10 @@ constexpr int SecondRun = 201;
 constexpr int FrequencyUps = 4; // 300 to 340
 constexpr int PhaseDowns = 9;   // 180 to 90
 
-// The DPI of the Wine prefix the test runs in (tests/win32/wine-run.sh).
+// The DPI of the Wine prefix the test runs in, which names it (tests/win32/wine-run.sh).
 int PrefixDpi()
 {
-    const char* dpi = std::getenv("DEMOS_WINE_DPI");
+    const char* dpi = std::getenv("DEMOS_WINE_PREFIX");
     return dpi ? std::atoi(dpi) : 96;
 }
 

@@ -3,12 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Wine the windows preset's tests run in, in a folder of the build's own:
-#   wine-session.sh start FOLDER   a virtual display (Xvfb, 1600 x 1200, no window manager), kept
-#                                  running, its number in FOLDER/display; Wine prefixes at 96,
-#                                  144 and 192 DPI (FOLDER/prefix-<DPI>), each made once
-#   wine-session.sh stop FOLDER    Wine's servers and the display ended
-# A prefix is made once with wineboot and copied for the other DPIs, so a build folder pays for
-# it once (some 700 MB; the copies are hard links); starting again reuses a display that still runs.
+#   wine-session.sh start FOLDER   two virtual displays (Xvfb, 1600 x 1200, no window manager),
+#                                  kept running, their numbers in FOLDER/display-shared and
+#                                  FOLDER/display-apart; Wine prefixes at 96, 144 and 192 DPI
+#                                  (FOLDER/prefix-<DPI>) on the shared one, and one at 96 DPI
+#                                  (FOLDER/prefix-apart) on the other, each made once
+#   wine-session.sh stop FOLDER    Wine's servers and the displays ended
+# The shared display's tests take it one at a time (their windows take its keyboard and mouse);
+# the long one runs apart, beside them. A prefix is made once with wineboot and copied for the
+# others, so a build folder pays for it once (some 700 MB; the copies are hard links); starting
+# again reuses displays that still run.
 set -euo pipefail
 action=$1
 mkdir -p "$2"
@@ -17,21 +21,22 @@ folder=$(cd "$2" && pwd)
 export WINEDEBUG=-all
 
 display_running() {
-    [ -s "$folder/display.pid" ] && kill -0 "$(cat "$folder/display.pid")" 2>/dev/null
+    local name=$1
+    [ -s "$folder/$name.pid" ] && kill -0 "$(cat "$folder/$name.pid")" 2>/dev/null
 }
 
 start_display() {
-    display_running && return 0
-    local ready
+    local name=$1 ready
+    display_running "$name" && return 0
     ready=$(mktemp)
     setsid Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$ready" </dev/null >/dev/null 2>&1 &
-    echo $! >"$folder/display.pid"
+    echo $! >"$folder/$name.pid"
     for _ in $(seq 200); do
         [ -s "$ready" ] && break
         sleep 0.05
     done
     [ -s "$ready" ] || { echo "Xvfb did not start" >&2; rm -f "$ready"; exit 1; }
-    head -n 1 "$ready" >"$folder/display"
+    head -n 1 "$ready" >"$folder/$name"
     rm -f "$ready"
 }
 
@@ -52,7 +57,7 @@ make_prefixes() {
         WINEPREFIX="$first" configure_prefix 96
         touch "$first/.made"
     fi
-    for dpi in 144 192; do
+    for dpi in 144 192 apart; do
         local prefix="$folder/prefix-$dpi"
         [ -f "$prefix/.made" ] && continue
         rm -rf "$prefix"
@@ -61,23 +66,27 @@ make_prefixes() {
         for registry in "$first"/*.reg; do
             cp --remove-destination "$registry" "$prefix/"
         done
-        WINEPREFIX="$prefix" configure_prefix "$dpi"
+        WINEPREFIX="$prefix" configure_prefix "${dpi/apart/96}"
+        touch "$prefix/.made"
     done
 }
 
 case $action in
     start)
-        start_display
-        DISPLAY=":$(cat "$folder/display")" make_prefixes
+        start_display display-shared
+        start_display display-apart
+        DISPLAY=":$(cat "$folder/display-shared")" make_prefixes
         ;;
     stop)
         for prefix in "$folder"/prefix-*; do
             [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
         done
-        if display_running; then
-            kill "$(cat "$folder/display.pid")"
-        fi
-        rm -f "$folder/display.pid" "$folder/display"
+        for display in display-shared display-apart; do
+            if display_running "$display"; then
+                kill "$(cat "$folder/$display.pid")"
+            fi
+            rm -f "$folder/$display.pid" "$folder/$display"
+        done
         ;;
     *)
         echo "wine-session.sh: start or stop, not '$action'" >&2
