@@ -5,6 +5,7 @@
 
 #include "platform/core/NativeTimer.h"
 #include "platform/win32/EventLoop.h"
+#include "platform/win32/TimingLog.h"
 
 #include <utility>
 
@@ -13,7 +14,10 @@ namespace {
 class TWin32Timer final : public TNativeTimer {
 public:
     explicit TWin32Timer(std::function<void()> fire)
-        : timer_(TEventLoop::Instance().Clock(), std::move(fire))
+        : timer_(TEventLoop::Instance().Clock(), [fire = std::move(fire)] {
+            LogTiming("tick");
+            fire();
+        })
     {
     }
 

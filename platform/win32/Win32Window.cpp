@@ -6,6 +6,7 @@
 #include "platform/core/NativeApplication.h"
 #include "platform/core/Zoom.h"
 #include "platform/win32/EventLoop.h"
+#include "platform/win32/TimingLog.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Controls.h"
 
@@ -66,6 +67,14 @@ std::vector<RECT> RectanglesOf(HRGN region)
         return {};
     const auto* rects = reinterpret_cast<const RECT*>(header->Buffer);
     return {rects, rects + header->rdh.nCount};
+}
+
+long long AreaOf(const std::vector<RECT>& rects)
+{
+    long long pixels = 0;
+    for (const RECT& rect : rects)
+        pixels += static_cast<long long>(rect.right - rect.left) * (rect.bottom - rect.top);
+    return pixels;
 }
 
 // Which command a key with Ctrl held is, in any keyboard layout: the character the key makes
@@ -455,6 +464,8 @@ void TWin32Window::Paint()
     const HDC device = BeginPaint(handle_, &paint);
     const TPicture& picture = events_.Picture();
     const RECT held{0, 0, picture.Width(), picture.Height()};
+    if (TimingLogged())
+        LogTiming("painted", AreaOf(areas));
     for (const RECT& area : areas) {
         RECT shown;
         if (IntersectRect(&shown, &area, &held)) {
