@@ -159,12 +159,17 @@ HRESULT TAccessible::get_accChild(VARIANT child, IDispatch** object)
     return Ask(&IAccessible::get_accChild, child, object);
 }
 
-HRESULT TAccessible::get_accName(VARIANT child, BSTR* name)
+HRESULT TAccessible::Said(const VARIANT& child, std::wstring TTexts::*text, TextGetter systems, BSTR* out)
 {
     const TTexts* texts = TextsOf(PartOf(child));
-    if (texts && !texts->Name.empty())
-        return Text(texts->Name, name);
-    return Ask(&IAccessible::get_accName, child, name);
+    if (texts && !(texts->*text).empty())
+        return Text(texts->*text, out);
+    return Ask(systems, child, out);
+}
+
+HRESULT TAccessible::get_accName(VARIANT child, BSTR* name)
+{
+    return Said(child, &TTexts::Name, &IAccessible::get_accName, name);
 }
 
 HRESULT TAccessible::get_accValue(VARIANT child, BSTR* value)
@@ -174,10 +179,7 @@ HRESULT TAccessible::get_accValue(VARIANT child, BSTR* value)
 
 HRESULT TAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
-    const TTexts* texts = TextsOf(PartOf(child));
-    if (texts && !texts->Description.empty())
-        return Text(texts->Description, description);
-    return Ask(&IAccessible::get_accDescription, child, description);
+    return Said(child, &TTexts::Description, &IAccessible::get_accDescription, description);
 }
 
 HRESULT TAccessible::get_accRole(VARIANT child, VARIANT* role)

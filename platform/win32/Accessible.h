@@ -91,6 +91,9 @@ private:
     long PartOf(const VARIANT& child) const;
     bool IsOwnPart(const VARIANT& child) const { return PartOf(child) > 0; }
     const TTexts* TextsOf(long part) const;
+    using TextGetter = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+    // The form's text for the part, or where it gave none, the system's.
+    HRESULT Said(const VARIANT& child, std::wstring TTexts::*text, TextGetter systems, BSTR* out);
     // What is not the form's to say is the system object's; once the window is gone, nothing is.
     template <class Method, class... Arguments>
     HRESULT Ask(Method method, Arguments... arguments)

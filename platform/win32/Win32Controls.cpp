@@ -5,6 +5,7 @@
 
 #include "platform/core/Raster.h"
 #include "platform/win32/EventLoop.h"
+#include "platform/win32/Guarded.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Window.h"
 
@@ -74,16 +75,18 @@ LRESULT CALLBACK TWin32Control::Subclass(HWND handle, UINT message, WPARAM wPara
                                          DWORD_PTR self)
 {
     auto& control = *reinterpret_cast<TWin32Control*>(self);
-    if (message == WM_GETOBJECT) {
-        if (const LRESULT answer = control.accessible_->Answer(wParam, lParam))
-            return answer;
-    } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(handle, Subclass, SubclassId);
-        control.handle_ = nullptr;
-    } else if (const auto answer = control.Intercept(message, wParam, lParam)) {
-        return *answer;
-    }
-    return DefSubclassProc(handle, message, wParam, lParam);
+    return Guarded([&]() -> LRESULT {
+        if (message == WM_GETOBJECT) {
+            if (const LRESULT answer = control.accessible_->Answer(wParam, lParam))
+                return answer;
+        } else if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(handle, Subclass, SubclassId);
+            control.handle_ = nullptr;
+        } else if (const auto answer = control.Intercept(message, wParam, lParam)) {
+            return *answer;
+        }
+        return DefSubclassProc(handle, message, wParam, lParam);
+    });
 }
 
 void TWin32Control::TakeFocus()

@@ -3,18 +3,16 @@
 
 #include "platform/win32/Win32Window.h"
 
-#include "platform/core/NativeApplication.h"
 #include "platform/core/Zoom.h"
 #include "platform/win32/EventLoop.h"
+#include "platform/win32/Guarded.h"
 #include "platform/win32/TimingLog.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Controls.h"
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
@@ -111,6 +109,22 @@ std::optional<TZoomCommand> ZoomKey(const MSG& message)
     default:
         return std::nullopt;
     }
+}
+
+// The rows of `area` copied from the picture, as a top-down DIB of their own over its memory.
+void ShowRows(HDC device, const TPicture& picture, const RECT& area)
+{
+    BITMAPINFO rows{};
+    rows.bmiHeader.biSize = sizeof rows.bmiHeader;
+    rows.bmiHeader.biWidth = static_cast<LONG>(picture.Stride());
+    rows.bmiHeader.biHeight = -(area.bottom - area.top);
+    rows.bmiHeader.biPlanes = 1;
+    rows.bmiHeader.biBitCount = 32;
+    rows.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(device, area.left, area.top, static_cast<DWORD>(area.right - area.left),
+                      static_cast<DWORD>(area.bottom - area.top), area.left, 0, 0,
+                      static_cast<UINT>(area.bottom - area.top), picture.Bits() + area.top * picture.Stride(), &rows,
+                      DIB_RGB_COLORS);
 }
 
 } // namespace
@@ -450,48 +464,34 @@ void TWin32Window::Activated(bool active)
         events_.WindowActivated();
 }
 
-// The form repaints what it must before the update region is read, so that what it invalidates
-// on the way is painted in the same pass.
+// The form repaints what it must before painting begins, so that what it invalidates on the way
+// is painted in the same pass. The device context BeginPaint gives is clipped to what is
+// invalid: one copy of the bounds writes only the pixels that changed.
 void TWin32Window::Paint()
 {
     events_.BeforeShowing();
-    const HRGN region = CreateRectRgn(0, 0, 0, 0);
-    GetUpdateRgn(handle_, region, FALSE);
-    const std::vector<RECT> areas = RectanglesOf(region);
-    DeleteObject(region);
-
+    if (TimingLogged()) {
+        const HRGN region = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(handle_, region, FALSE);
+        LogTiming("painted", AreaOf(RectanglesOf(region)));
+        DeleteObject(region);
+    }
     PAINTSTRUCT paint;
     const HDC device = BeginPaint(handle_, &paint);
     const TPicture& picture = events_.Picture();
     const RECT held{0, 0, picture.Width(), picture.Height()};
-    if (TimingLogged())
-        LogTiming("painted", AreaOf(areas));
-    for (const RECT& area : areas) {
-        RECT shown;
-        if (IntersectRect(&shown, &area, &held)) {
-            // The rows shown, as a top-down DIB of their own over the picture's memory.
-            BITMAPINFO rows{};
-            rows.bmiHeader.biSize = sizeof rows.bmiHeader;
-            rows.bmiHeader.biWidth = static_cast<LONG>(picture.Stride());
-            rows.bmiHeader.biHeight = -(shown.bottom - shown.top);
-            rows.bmiHeader.biPlanes = 1;
-            rows.bmiHeader.biBitCount = 32;
-            rows.bmiHeader.biCompression = BI_RGB;
-            SetDIBitsToDevice(device, shown.left, shown.top, static_cast<DWORD>(shown.right - shown.left),
-                              static_cast<DWORD>(shown.bottom - shown.top), shown.left, 0, 0,
-                              static_cast<UINT>(shown.bottom - shown.top), picture.Bits() + shown.top * picture.Stride(),
-                              &rows, DIB_RGB_COLORS);
-        }
-        // Beyond the picture (a client area a pixel larger at a fractional ratio): the window's colour.
-        RECT beyond = area;
-        if (area.right > held.right || area.bottom > held.bottom) {
-            const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
-            RECT right{std::max(beyond.left, held.right), beyond.top, beyond.right, beyond.bottom};
-            RECT below{beyond.left, std::max(beyond.top, held.bottom), beyond.right, beyond.bottom};
-            FillRect(device, &right, face);
-            FillRect(device, &below, face);
-        }
-    }
+    RECT shown;
+    if (IntersectRect(&shown, &paint.rcPaint, &held))
+        ShowRows(device, picture, shown);
+    // Beyond the picture (a client area a pixel larger at a fractional ratio): the window's colour.
+    const RECT& area = paint.rcPaint;
+    const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+    const RECT right{std::max(area.left, held.right), area.top, area.right, area.bottom};
+    const RECT below{area.left, std::max(area.top, held.bottom), area.right, area.bottom};
+    if (!IsRectEmpty(&right))
+        FillRect(device, &right, face);
+    if (!IsRectEmpty(&below))
+        FillRect(device, &below, face);
     EndPaint(handle_, &paint);
 }
 
@@ -500,15 +500,7 @@ LRESULT CALLBACK TWin32Window::Procedure(HWND handle, UINT message, WPARAM wPara
     auto* window = reinterpret_cast<TWin32Window*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
     if (!window)
         return DefWindowProcW(handle, message, wParam, lParam);
-    // Nothing thrown crosses into the system, which called this.
-    try {
-        return window->Receive(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        ReportHandlerException(error);
-    } catch (...) {
-        ReportHandlerException(std::runtime_error("an exception of unknown type in a window procedure"));
-    }
-    return 0;
+    return Guarded([&] { return window->Receive(message, wParam, lParam); });
 }
 
 LRESULT TWin32Window::Receive(UINT message, WPARAM wParam, LPARAM lParam)
