@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The real programs as Windows starts them: --help and --version answer in Hungarian on the
-// output they were given, with no window; a bad zoom, an unknown option or a stray argument is
-// refused with one line and the usage, exit status 2; --zoom starts the window that much larger;
-// closing the window ends the program with status 0.
+// The real programs as Windows starts them and shows them: their files carry a Hungarian
+// description, version and licence, the manifest and the icon at every size, in under 1 MB;
+// --help and --version answer in Hungarian on the output they were given, with no window; a bad
+// zoom, an unknown option or a stray argument is refused with one line and the usage, exit
+// status 2; --zoom starts the window that much larger; closing the window ends the program with
+// status 0.
 #include "platform/win32/Utf16.h"
 #include "tests/win32/Harness.h"
 
@@ -233,6 +235,96 @@ TEST_P(Program, ZoomedWindowAndACleanExitOnClosing)
         PostMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_EQ(Ending(process, 10000), std::optional<DWORD>(0));
     }
+}
+
+// What Explorer's Properties, the task bar and the loader read of the .exe, read the same way.
+class ProgramFile {
+public:
+    explicit ProgramFile(const std::string& program)
+        : path_(Utf16(PathOf(program)))
+        , module_(LoadLibraryExW(path_.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE))
+    {
+    }
+    ~ProgramFile() { FreeLibrary(module_); }
+    ProgramFile(const ProgramFile&) = delete;
+    ProgramFile& operator=(const ProgramFile&) = delete;
+
+    // A string of the version information, in Hungarian, UTF-8.
+    std::string Version(const wchar_t* name) const
+    {
+        const DWORD size = GetFileVersionInfoSizeW(path_.c_str(), nullptr);
+        std::vector<char> data(size);
+        if (!size || !GetFileVersionInfoW(path_.c_str(), 0, size, data.data()))
+            return {};
+        void* value = nullptr;
+        UINT length = 0;
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\040E04B0\\") + name;
+        if (!VerQueryValueW(data.data(), query.c_str(), &value, &length) || length == 0)
+            return {};
+        return Utf8(static_cast<const wchar_t*>(value));
+    }
+
+    std::string Manifest() const
+    {
+        const HRSRC found = FindResourceW(module_, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+        if (!found)
+            return {};
+        return {static_cast<const char*>(LockResource(LoadResource(module_, found))), SizeofResource(module_, found)};
+    }
+
+    // The width of the icon picture Windows picks for a size.
+    int IconWidth(int size) const
+    {
+        const HICON icon = static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+        if (!icon)
+            return 0;
+        ICONINFO info{};
+        GetIconInfo(icon, &info);
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+        return bitmap.bmWidth;
+    }
+
+    long long Bytes() const
+    {
+        WIN32_FILE_ATTRIBUTE_DATA attributes{};
+        GetFileAttributesExW(path_.c_str(), GetFileExInfoStandard, &attributes);
+        return static_cast<long long>(attributes.nFileSizeHigh) << 32 | attributes.nFileSizeLow;
+    }
+
+private:
+    std::wstring path_;
+    HMODULE module_;
+};
+
+TEST_P(Program, ItsFileSaysWhatItIsInHungarian)
+{
+    const ProgramFile file(GetParam());
+    EXPECT_EQ(file.Version(L"FileDescription"),
+              GetParam() == "Rividuzivozer" ? "Hullámcsomagok interferenciája" : "Harmonikus oszcillátor");
+    EXPECT_EQ(file.Version(L"ProductName"), "Fizikai demók");
+    EXPECT_EQ(file.Version(L"ProductVersion"), PROJECT_VERSION_TEXT);
+    EXPECT_EQ(file.Version(L"OriginalFilename"), GetParam() + ".exe");
+    EXPECT_NE(file.Version(L"LegalCopyright").find("GPL-3.0-or-later"), std::string::npos);
+    EXPECT_LE(file.Bytes(), 1 << 20) << "one file under 1 MB";
+}
+
+TEST_P(Program, ItsManifestAsksForCommonControls6AndPerMonitorDpi)
+{
+    const std::string manifest = ProgramFile(GetParam()).Manifest();
+    for (const char* asked : {"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", ">PerMonitorV2",
+                              "<activeCodePage", ">UTF-8<", "level=\"asInvoker\""})
+        EXPECT_NE(manifest.find(asked), std::string::npos) << asked;
+}
+
+TEST_P(Program, ItsIconHasEverySizeWindowsDraws)
+{
+    const ProgramFile file(GetParam());
+    for (const int size : {16, 20, 24, 32, 40, 48, 64, 96, 128, 256})
+        EXPECT_EQ(file.IconWidth(size), size);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Program, testing::ValuesIn(Programs),
