@@ -53,7 +53,8 @@ make_prefixes() {
     local first="$folder/prefix-96"
     if [ ! -f "$first/.made" ]; then
         rm -rf "$first"
-        WINEPREFIX="$first" wineboot -i >/dev/null 2>&1
+        # No .NET or HTML engine: nothing here needs them, and Wine would offer to download them.
+        WINEPREFIX="$first" WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
         WINEPREFIX="$first" configure_prefix 96
         touch "$first/.made"
     fi
