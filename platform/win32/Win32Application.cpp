@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The application of the contract (platform/core/NativeApplication.h) on Windows: the command
-// line answered first, then COM for the screen readers, the common controls, the main form made
-// and shown, and the event loop run until the window is closed.
+// line answered first, then COM for the screen readers, the main form made and shown, and the
+// event loop run until the window is closed.
 
 #include "platform/core/Colors.h"
 #include "platform/core/Form.h"
@@ -11,13 +11,11 @@
 #include "platform/win32/CommandLine.h"
 #include "platform/win32/Console.h"
 #include "platform/win32/EventLoop.h"
-#include "platform/win32/Win32Application.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Window.h"
 
 #include <windows.h>
 
-#include <commctrl.h>
 #include <objbase.h>
 
 namespace {
@@ -40,12 +38,6 @@ std::uint32_t FromColorRef(COLORREF color)
 
 } // namespace
 
-void StartWindowsFrontEnd()
-{
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
-    InitCommonControlsEx(&controls);
-}
-
 int RunApplication(int&, char**, const TProgramIdentity& identity,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
@@ -58,7 +50,6 @@ int RunApplication(int&, char**, const TProgramIdentity& identity,
         return *answer.Status;
 
     const TComApartment apartment;
-    StartWindowsFrontEnd();
     SetNewWindowsZoom(answer.Zoom);
     const std::unique_ptr<TForm> mainForm = createMainForm();
     dynamic_cast<TWin32Window&>(mainForm->Window()).QuitOnClose();

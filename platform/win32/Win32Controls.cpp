@@ -11,9 +11,32 @@
 
 #include <windowsx.h>
 
+#include <string_view>
+
 namespace {
 
-constexpr UINT_PTR SubclassId = 1;
+// The common controls' library, loaded at the first control of theirs: under Wine it takes some
+// 50 ms to load, which a window with none of them (the oscillator's) need not wait for. Through
+// the manifest, the library loaded is version 6.
+void LoadCommonControls()
+{
+    static const bool loaded = [] {
+        const HMODULE library = LoadLibraryW(L"comctl32.dll");
+        using Initialize = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+        const auto initialize = reinterpret_cast<Initialize>(
+            reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
+        const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_UPDOWN_CLASS};
+        return initialize && initialize(&classes);
+    }();
+    (void)loaded;
+}
+
+const wchar_t* Registered(const wchar_t* windowClass)
+{
+    if (std::wstring_view(windowClass) == UPDOWN_CLASSW)
+        LoadCommonControls();
+    return windowClass;
+}
 
 // +1 for Up, -1 for Down, 0 for any other key.
 int ArrowDirection(WPARAM key)
@@ -34,10 +57,13 @@ TWin32Control::TWin32Control(TWin32Window& window, const wchar_t* windowClass, D
     : window_(window)
 {
     const TWin32Window::THoldBack holding(window_);
-    handle_ = CreateWindowExW(extendedStyle, windowClass, L"", style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
+    handle_ = CreateWindowExW(extendedStyle, Registered(windowClass), L"", style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                               window_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     accessible_ = new TAccessible(handle_, parts);
-    SetWindowSubclass(handle_, Subclass, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+    // Subclassed with the window's own procedure, not comctl32's SetWindowSubclass: a label, a
+    // box or a check box then needs nothing of the common controls.
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    system_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
     window_.Adopt(*this);
 }
 
@@ -45,7 +71,7 @@ TWin32Control::~TWin32Control()
 {
     window_.Forget(*this);
     if (handle_) {
-        RemoveWindowSubclass(handle_, Subclass, SubclassId);
+        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system_));
         DestroyWindow(handle_);
     }
     accessible_->Disconnect();
@@ -71,21 +97,26 @@ void TWin32Control::Described(long part, const std::string& name, const std::str
     accessible_->Describe(part, name, description);
 }
 
-LRESULT CALLBACK TWin32Control::Subclass(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR self)
+LRESULT TWin32Control::System(UINT message, WPARAM wParam, LPARAM lParam) const
 {
-    auto& control = *reinterpret_cast<TWin32Control*>(self);
+    return CallWindowProcW(system_, handle_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWin32Control::Subclass(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto& control = *reinterpret_cast<TWin32Control*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
     return Guarded([&]() -> LRESULT {
         if (message == WM_GETOBJECT) {
             if (const LRESULT answer = control.accessible_->Answer(wParam, lParam))
                 return answer;
         } else if (message == WM_NCDESTROY) {
-            RemoveWindowSubclass(handle, Subclass, SubclassId);
+            const WNDPROC system = control.system_;
             control.handle_ = nullptr;
+            return CallWindowProcW(system, handle, message, wParam, lParam);
         } else if (const auto answer = control.Intercept(message, wParam, lParam)) {
             return *answer;
         }
-        return DefSubclassProc(handle, message, wParam, lParam);
+        return control.System(message, wParam, lParam);
     });
 }
 
@@ -199,7 +230,7 @@ std::optional<LRESULT> TWin32SpinArrows::Intercept(UINT message, WPARAM wParam, 
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         // The system's control shows the arrow pressed and takes the mouse; the step is ours.
-        const LRESULT shown = DefSubclassProc(Handle(), message, wParam, lParam);
+        const LRESULT shown = System(message, wParam, lParam);
         Pressed(ArrowAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return shown;
     }
@@ -223,7 +254,7 @@ std::optional<LRESULT> TWin32SpinArrows::Intercept(UINT message, WPARAM wParam, 
         InvalidateRect(Handle(), nullptr, TRUE);
         return std::nullopt;
     case WM_PAINT: {
-        const LRESULT painted = DefSubclassProc(Handle(), message, wParam, lParam);
+        const LRESULT painted = System(message, wParam, lParam);
         PaintFocus();
         return painted;
     }

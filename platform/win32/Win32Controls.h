@@ -48,15 +48,17 @@ protected:
     void Bounded(const TRect& bounds);
     void Described(long part, const std::string& name, const std::string& description);
     void TakeFocus();
+    // The system's own handling of a message.
+    LRESULT System(UINT message, WPARAM wParam, LPARAM lParam) const;
 
     TWin32Window& window_;
     TRect bounds_;
 
 private:
-    static LRESULT CALLBACK Subclass(HWND handle, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                     DWORD_PTR self);
+    static LRESULT CALLBACK Subclass(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND handle_ = nullptr;
+    WNDPROC system_ = nullptr; // the class's procedure
     TAccessible* accessible_ = nullptr;
     std::string name_;
     double ratio_ = 1;

@@ -4,7 +4,6 @@
 #include "tests/win32/Harness.h"
 
 #include "platform/win32/EventLoop.h"
-#include "platform/win32/Win32Application.h"
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Window.h"
 
@@ -183,11 +182,10 @@ std::string Sha1Prefix(std::span<const std::uint8_t> bytes)
 
 } // namespace harness
 
-// As a demo starts: COM on the thread, for the screen readers' objects, and the common controls.
+// As a demo starts: COM on the thread, for the screen readers' objects.
 int main(int argc, char** argv)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    StartWindowsFrontEnd();
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     CoUninitialize();

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the Windows edition's tests share. Each test program starts as a demo does (COM on its
-// thread, the common controls), runs the front end's real event loop for a while or until
-// something holds, reads a window's pixels back from what the system shows of it (BitBlt from
-// the window's device context: what Wine keeps of the window and hands the X server), and gives
-// real input through SendInput, which goes through the system's input queue as a user's does.
+// thread), runs the front end's real event loop for a while or until something holds, reads a
+// window's pixels back from what the system shows of it (BitBlt from the window's device
+// context: what Wine keeps of the window and hands the X server), and gives real input through
+// SendInput, which goes through the system's input queue as a user's does.
 #pragma once
 
 #include "platform/core/Controls.h"
