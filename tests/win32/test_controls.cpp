@@ -4,8 +4,8 @@
 // The interference window's controls in a user's hands: real clicks, holds and keys through
 // SendInput into the system's own controls, at the DPI of the prefix the test runs in. Each
 // arrow steps once a click and, held, at the contract's pace with no acceleration; neither goes
-// past its limit; Up and Down in the boxes step as the arrows do; typing and pasting into a
-// read-only box change nothing; Tab goes round in the layout's order; "Véletlen" gives a new
+// past its limit; Up and Down in the boxes step as the arrows do; typing, pasting and dropping
+// text into a read-only box change nothing; Tab goes round in the layout's order; "Véletlen" gives a new
 // random phase at each wrap of the clock, from which the arrows step on.
 #include "platform/core/Application.h"
 #include "platform/win32/EventLoop.h"
@@ -13,9 +13,13 @@
 #include "tests/win32/Harness.h"
 
 #include <gtest/gtest.h>
+#include <ole2.h>
+#include <shlobj.h>
 
 #include <cstring>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace harness;
@@ -210,13 +214,104 @@ TEST_F(Controls, TypingPastingAndCuttingChangeNoBoxWhichSelectsAndCopies)
     EXPECT_EQ(FromClipboard(window), L"300");
 }
 
-// Nothing can be dropped on a box: it is no OLE drop target and takes no dropped files.
-TEST_F(Controls, NoBoxTakesADrop)
-{
-    for (const TEdit* box : {&form_->Edit1, &form_->Edit2, &form_->Edit3}) {
-        EXPECT_EQ(GetPropW(HandleOf(*box), L"OleDropTargetInterface"), nullptr) << box->Name();
-        EXPECT_FALSE(GetWindowLongPtrW(HandleOf(*box), GWL_EXSTYLE) & WS_EX_ACCEPTFILES) << box->Name();
+// Text to drag: one format, Unicode text, as an editor offers it.
+class DraggedText final : public IDataObject, public IDropSource {
+public:
+    explicit DraggedText(std::wstring text)
+        : text_(std::move(text))
+    {
     }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    {
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDataObject))
+            *object = static_cast<IDataObject*>(this);
+        else if (iid == __uuidof(IDropSource))
+            *object = static_cast<IDropSource*>(this);
+        else
+            return *object = nullptr, E_NOINTERFACE;
+        return S_OK;
+    }
+    // Lives on the test's stack, longer than the drag.
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override
+    {
+        if (QueryGetData(format) != S_OK)
+            return DV_E_FORMATETC;
+        const std::size_t bytes = (text_.size() + 1) * sizeof(wchar_t);
+        medium->tymed = TYMED_HGLOBAL;
+        medium->hGlobal = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        medium->pUnkForRelease = nullptr;
+        std::memcpy(GlobalLock(medium->hGlobal), text_.c_str(), bytes);
+        GlobalUnlock(medium->hGlobal);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override
+    {
+        return format->cfFormat == CF_UNICODETEXT && (format->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
+    }
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override
+    {
+        out->ptd = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override
+    {
+        FORMATETC text{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+        return direction == DATADIR_GET ? SHCreateStdEnumFmtEtc(1, &text, formats) : E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override
+    {
+        if (escape)
+            return DRAGDROP_S_CANCEL;
+        return (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
+    }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+
+private:
+    std::wstring text_;
+};
+
+// A real drag, with the mouse: text picked up beside the box, carried over it and let go there.
+TEST_F(Controls, TextDroppedOnABoxChangesNothing)
+{
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+    const HWND box = HandleOf(form_->Edit1);
+    MoveTo(HandleOf(*form_), {5, 5});
+    PressLeft();
+    // The hand that carries the text over the box while the drag's own loop runs.
+    const HANDLE hand = CreateThread(
+        nullptr, 0,
+        [](void* target) -> DWORD {
+            const HWND over = static_cast<HWND>(target);
+            for (int step = 0; step < 10; ++step) {
+                Sleep(30);
+                MoveTo(over, {4 + step, 6});
+            }
+            Sleep(100);
+            ReleaseLeft();
+            return 0;
+        },
+        box, 0, nullptr);
+    DraggedText text(L"999");
+    DWORD effect = DROPEFFECT_NONE;
+    const HRESULT dragged = DoDragDrop(&text, &text, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+    WaitForSingleObject(hand, 5000);
+    CloseHandle(hand);
+    RunEventsFor(200);
+    OleUninitialize();
+    EXPECT_EQ(dragged, DRAGDROP_S_DROP) << "the drag ended with the button let go";
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE)) << "the box took the text";
+    EXPECT_EQ(Shown(form_->Edit1), L"300");
+    EXPECT_EQ(form_->Edit1.Text(), "300");
 }
 
 TEST_F(Controls, TabGoesRoundInTheLayoutsOrder)
