@@ -4,10 +4,12 @@
 
 # Installs the Debian packages that building, running and testing the demos need: only those
 # that are missing, and quietly when none are. Works as root or through sudo.
-#   scripts/install-deps.sh [web] [browsers] [bench]
+#   scripts/install-deps.sh [web] [browsers] [windows] [wine] [bench]
 #     (none)    building, running and testing the desktop programs
 #     web       building the pages: Emscripten, and Node.js with npm where there is none
 #     browsers  testing the pages: Chromium and Firefox ESR
+#     windows   building the Windows edition: mingw-w64 (posix threads), makensis, googletest's sources
+#     wine      running and testing the Windows edition: Wine, 64-bit only
 #     bench     what scripts/bench.sh measures with
 set -euo pipefail
 
@@ -32,6 +34,8 @@ for group in "$@"; do
             command -v npm >/dev/null || packages+=(npm)
             ;;
         browsers) packages+=(chromium firefox-esr) ;;
+        windows) packages+=(g++-mingw-w64-x86-64-posix nsis googletest) ;;
+        wine) packages+=(wine wine64) ;;
         bench) packages+=(valgrind python3-matplotlib) ;;
         *) echo "install-deps.sh: no group named '$group'" >&2; exit 2 ;;
     esac

@@ -5,13 +5,14 @@
 # Builds the release and the asan (AddressSanitizer + UndefinedBehaviorSanitizer) presets and
 # runs every test in both: window tests on the offscreen platform, end-to-end tests on Xvfb.
 # Builds the web preset (the pages, with Emscripten) and runs its tests in headless Chromium
-# and Firefox ESR. Then the static analysis of our code (clang-tidy, cppcheck) over the release
-# build.
+# and Firefox ESR. Builds the windows preset (the Windows edition, with mingw-w64) and runs its
+# tests under Wine on Xvfb. Then the static analysis of our code (clang-tidy, cppcheck) over the
+# release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh web browsers
-for preset in release asan web; do
+scripts/install-deps.sh web browsers windows wine
+for preset in release asan web windows; do
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The browser's frame clock on its own, with frames at times a test chooses: exactly one tick an
+// The front ends' frame clock on its own, with frames at times a test chooses: exactly one tick an
 // interval of page time whatever the frames' rate, late frames made up, no more than a quarter
 // of a second's ticks in one frame, and a hidden page resting and going on where it stood.
-#include "platform/web/FrameClock.h"
+#include "platform/core/FrameClock.h"
 
 #include <QTest>
 
@@ -22,6 +22,7 @@ private slots:
     void hiddenPageRestsAndGoesOnWhereItStood();
     void firstTickAndRepeatsOfATimerHeldDown();
     void stoppedTimerTicksNoMore();
+    void nextDueIsTheEarliestTickOfARunningTimer();
 };
 
 namespace {
@@ -147,6 +148,26 @@ void TestFrameClock::stoppedTimerTicksNoMore()
     page.clock.Frame(page.now);
     QCOMPARE(ticks, 3);
     QVERIFY(!timer.Active());
+}
+
+// What a front end that sleeps until the next tick sets its wake-up to.
+void TestFrameClock::nextDueIsTheEarliestTickOfARunningTimer()
+{
+    FakePage page;
+    TClockTimer slow(page.clock, [] {});
+    TClockTimer fast(page.clock, [] {});
+    QVERIFY(std::isinf(page.clock.NextDue()));
+    slow.Start(50, 50);
+    fast.Start(10, 10);
+    QCOMPARE(page.clock.NextDue(), 10.0);
+    page.FramesUntil(25, 25);
+    QCOMPARE(page.clock.NextDue(), 30.0);
+    fast.Stop();
+    QCOMPARE(page.clock.NextDue(), 50.0);
+    page.clock.Hide(page.now);
+    QVERIFY(std::isinf(page.clock.NextDue()));
+    page.clock.Show(page.now + 100);
+    QCOMPARE(page.clock.NextDue(), 150.0);
 }
 
 QTEST_MAIN(TestFrameClock)

@@ -15,6 +15,20 @@ std::mt19937_64& Engine()
     return engine;
 }
 
+// The C library older Windows programs link (msvcrt, mingw-w64's default) has no timespec_get
+// nor its TIME_UTC: there the time is the calendar's second and the clock's fraction of one. A
+// template, so that a C library's own function, where there is one, is the better match.
+#ifndef TIME_UTC
+#define TIME_UTC 1
+#endif
+template <class Time>
+int timespec_get(Time* now, int)
+{
+    now->tv_sec = std::time(nullptr);
+    now->tv_nsec = static_cast<long>(std::clock() % CLOCKS_PER_SEC) * (1'000'000'000L / CLOCKS_PER_SEC);
+    return 1;
+}
+
 } // namespace
 
 int Trunc(double value)
@@ -31,7 +45,7 @@ double Random()
 // would bring their exceptions' messages, and printf with them, into the web page.
 void Randomize()
 {
-    std::timespec now{};
-    std::timespec_get(&now, TIME_UTC);
+    timespec now{};
+    timespec_get(&now, TIME_UTC);
     Engine().seed(static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000U + static_cast<std::uint64_t>(now.tv_nsec));
 }

@@ -8,7 +8,7 @@
 #include "platform/core/Form.h"
 #include "platform/core/NativeApplication.h"
 #include "platform/core/NativeTimer.h"
-#include "platform/web/FrameClock.h"
+#include "platform/core/FrameClock.h"
 #include "platform/web/WebFrontEnd.h"
 #include "platform/web/WebPage.h"
 

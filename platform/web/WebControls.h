@@ -8,7 +8,7 @@
 #pragma once
 
 #include "platform/core/NativeControls.h"
-#include "platform/web/FrameClock.h"
+#include "platform/core/FrameClock.h"
 #include "platform/web/WebFrontEnd.h"
 
 // The parts of the contract every control shares.

@@ -6,8 +6,8 @@
 // functions platform/web/WebApplication.cpp exports) and go on to the window and controls.
 #pragma once
 
+#include "platform/core/FrameClock.h"
 #include "platform/core/Geometry.h"
-#include "platform/web/FrameClock.h"
 
 #include <vector>
 

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The browser front end's timers, all on one clock driven by the page's frames: when a frame
-// comes, each timer runs the ticks that are due by then, so that a timer of 10 ms makes exactly
-// 100 ticks a second of page time whatever the display's frame rate, and frames that are late
-// or dropped are made up in the next one. At most CatchUpMs worth of ticks run in one frame: what
-// is due beyond that (a page frozen for seconds) is let go rather than run in a burst. While the
-// page is hidden the clock rests; shown again, every timer goes on from where it stood.
-// No toolkit here, only times in milliseconds, so the clock is tested on its own.
+// A front end's timers, all on one clock driven by its wake-ups (a page's frames, a waitable
+// timer set to the next tick that is due): when one comes, each timer runs the ticks that are
+// due by then, so that a timer of 10 ms makes exactly 100 ticks a second of the clock's time
+// whatever the wake-ups' rate, and wake-ups that are late or missed are made up in the next one.
+// At most CatchUpMs worth of ticks run in one frame: what is due beyond that (a page or a machine
+// frozen for seconds) is let go rather than run in a burst. While hidden the clock rests; shown
+// again, every timer goes on from where it stood. No toolkit here, only times in milliseconds,
+// so the clock is tested on its own.
 #pragma once
 
 #include <functional>
@@ -51,6 +52,8 @@ public:
     void Hide(double now);
     void Show(double now);
     bool Hidden() const { return hidden_; }
+    // When the next tick of any timer is due: infinity when none runs or the clock rests.
+    double NextDue() const;
 
 private:
     friend class TClockTimer;

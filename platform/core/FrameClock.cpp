@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/web/FrameClock.h"
+#include "platform/core/FrameClock.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 TClockTimer::TClockTimer(TFrameClock& clock, std::function<void()> fire)
@@ -53,6 +54,17 @@ void TFrameClock::RunDue(TClockTimer& timer, double now)
     }
     if (timer.active_ && timer.nextAt_ <= now)
         timer.nextAt_ = now + timer.intervalMs_;
+}
+
+double TFrameClock::NextDue() const
+{
+    double due = std::numeric_limits<double>::infinity();
+    if (hidden_)
+        return due;
+    for (const TClockTimer* timer : timers_)
+        if (timer->active_ && timer->intervalMs_ > 0)
+            due = std::min(due, timer->nextAt_);
+    return due;
 }
 
 void TFrameClock::Hide(double now)
