@@ -9,6 +9,7 @@
 // the screen and Escape or F11 leaves with the zoom of before; a window kept maximised or
 // grown past the screen stays on it.
 #include "platform/core/Application.h"
+#include "platform/core/Raster.h"
 #include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "Rividuzivozer/WindowDesign.h"
@@ -42,6 +43,8 @@ private slots:
     void resetBringsBackTheDesignSizeAndTheRecordedPanels();
     void fullScreenFitsTheScreenAndLeavesAsBefore();
     void oscillatorRecentresInTheFullScreen();
+    void dotsLeaveNothingBehindAtAnyZoom_data();
+    void dotsLeaveNothingBehindAtAnyZoom();
     void maximisedWindowKeepsItsSize();
     void windowGrownPastTheScreenStaysOnIt();
     void screenReadersHearTheSameAtEveryZoom();
@@ -218,6 +221,46 @@ void TestDesktopZoom::oscillatorRecentresInTheFullScreen()
     QCOMPARE(shown.pixel(static_cast<int>(351 * zoom), row), Red);
     QCOMPARE(shown.pixel(static_cast<int>(151 * zoom), row), White);
     QCOMPARE(shown.pixel(static_cast<int>(354 * zoom), row), White);
+}
+
+void TestDesktopZoom::dotsLeaveNothingBehindAtAnyZoom_data()
+{
+    QTest::addColumn<int>("zoomIns");
+    QTest::newRow("1.25") << 1;
+    QTest::newRow("1.5") << 2;
+    QTest::newRow("2.5") << 4;
+}
+
+// A dot moved a pixel at a time over the white window, at a zoom whose device pixels do not
+// fall on logical ones alike at every place: where it stood before is repainted whole.
+void TestDesktopZoom::dotsLeaveNothingBehindAtAnyZoom()
+{
+    QFETCH(int, zoomIns);
+    form_.reset();
+    auto oscillator = CreateFormObject<Vavedivurar::TForm1>();
+    oscillator->Timer1.SetEnabled(false);
+    oscillator->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&qt::Widget(*oscillator)));
+    for (int i = 0; i < zoomIns; ++i)
+        QTest::keyClick(&qt::Widget(*oscillator), Qt::Key_Plus, Qt::ControlModifier);
+    const double ratio = oscillator->Pixels().Ratio();
+    QCOMPARE_GT(ratio, 1.0);
+
+    TShape& dot = oscillator->Shape2;
+    for (int step = 0; step < 24; ++step) {
+        dot.SetLeft(60 + step);
+        dot.SetTop(step % 2 == 0 ? 200 : 201);
+        oscillator->Dispatch(nullptr);
+        QStringList left;
+        const TPicture& picture = oscillator->Pixels();
+        const TDeviceRect dots[] = {raster::ToDevice(oscillator->Shape1.BoundsRect(), ratio),
+                                    raster::ToDevice(dot.BoundsRect(), ratio)};
+        for (int y = 0; y < picture.Height() && left.size() < 3; ++y)
+            for (int x = 0; x < picture.Width() && left.size() < 3; ++x)
+                if (picture.Pixel(x, y) != White && !dots[0].Contains({x, y}) && !dots[1].Contains({x, y}))
+                    left.append(QStringLiteral("(%1, %2)").arg(x).arg(y));
+        QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("at step %1: %2").arg(step).arg(left.join(u' '))));
+    }
 }
 
 void TestDesktopZoom::maximisedWindowKeepsItsSize()

@@ -63,26 +63,32 @@ TShape::TShape(TForm& owner, std::string name, const TRect& bounds, TColor brush
 
 void TShape::Paint(TPicture& composed, const TDeviceRect& clip) const
 {
-    const double ratio = composed.Ratio();
-    raster::Blit(composed, raster::ToDevice(BoundsRect().TopLeft(), ratio), Sprite(ratio), clip);
+    // The box the form repaints when the shape moves: the circle fills it, and nothing beyond.
+    const TDeviceRect box = raster::ToDevice(BoundsRect(), composed.Ratio());
+    raster::Blit(composed, box.TopLeft(), Sprite(composed.Ratio(), box.Size()), Overlap(box, clip));
 }
 
-const TPicture& TShape::Sprite(double ratio) const
+const TPicture& TShape::Sprite(double ratio, TDeviceSize size) const
 {
-    // The circle is drawn once and copied wherever the shape is repainted.
-    if (!sprite_.Null() && sprite_.Ratio() == ratio)
-        return sprite_;
+    // The circle is drawn once for each size it takes and copied wherever the shape is
+    // repainted. Where a logical pixel is a fraction of device pixels, a box is one pixel wider
+    // or higher at some places than at others: a few sizes at most.
+    const auto made = std::find_if(sprites_.begin(), sprites_.end(), [&](const TPicture& sprite) {
+        return sprite.Ratio() == ratio && sprite.Size() == size;
+    });
+    if (made != sprites_.end())
+        return *made;
+    if (sprites_.size() >= 4)
+        sprites_.erase(sprites_.begin());
     const TPicture circle = CirclePicture(BoundsRect().Size(), ColorToRGB(clBlack), ColorToRGB(brushColor_));
     // Drawn at device resolution, the one-pixel outline would be thinner than the dot's edge on
     // the desktop; enlarged pixel by pixel, the dot on a denser screen is the same picture as at
     // ratio 1, and as sharp.
-    const TDeviceSize size{static_cast<int>(std::lround(circle.Width() * ratio)),
-                           static_cast<int>(std::lround(circle.Height() * ratio))};
-    sprite_ = TPicture(size, ratio);
+    TPicture& sprite = sprites_.emplace_back(size, ratio);
     for (int y = 0; y < size.Height; ++y)
         for (int x = 0; x < size.Width; ++x)
-            sprite_.SetPixel(x, y, circle.Pixel(x * circle.Width() / size.Width, y * circle.Height() / size.Height));
-    return sprite_;
+            sprite.SetPixel(x, y, circle.Pixel(x * circle.Width() / size.Width, y * circle.Height() / size.Height));
+    return sprite;
 }
 
 TPicture CirclePicture(TSize size, TPixel outline, TPixel fill)

@@ -10,6 +10,7 @@
 #include "platform/core/Picture.h"
 
 #include <string>
+#include <vector>
 
 class TForm;
 
@@ -60,10 +61,10 @@ public:
     void Paint(TPicture& composed, const TDeviceRect& clip) const override;
 
 private:
-    const TPicture& Sprite(double ratio) const;
+    const TPicture& Sprite(double ratio, TDeviceSize size) const;
 
     TColor brushColor_;
-    mutable TPicture sprite_;
+    mutable std::vector<TPicture> sprites_;
 };
 
 // The circle of a shape `size` wide at one device pixel to a logical one: the pixels whose
