@@ -8,7 +8,7 @@
 #     them (its compile database), their headers included, Qt's and the moc output not; with
 #     --all also over the tests and benchmarks, which takes three times as long;
 #   - cppcheck over all our source folders (not the npm packages the browser tests install),
-#     with Qt's macros known to it (its qt library file).
+#     with Qt's and googletest's macros known to it (their library files).
 # Run it after building the release preset (scripts/test.sh does), or alone:
 #   cmake --preset release && cmake --build --preset release && scripts/static-analysis.sh [--all]
 # Silence a finding only in place, with its reason: `// NOLINT(check): reason` for clang-tidy,
@@ -63,7 +63,7 @@ printf '%s\0' "${sources[@]}" | xargs -0 -n 1 -P "$(nproc)" bash -c 'tidy "$1"' 
 # Every benchmark takes Google Benchmark's state by non-const reference, as the loop over it
 # calls its non-const begin(); cppcheck does not see that (constParameterCallback).
 echo "cppcheck: ${folders[*]}"
-cppcheck --quiet --error-exitcode=1 --inline-suppr --std=c++20 --language=c++ --library=qt \
+cppcheck --quiet --error-exitcode=1 --inline-suppr --std=c++20 --language=c++ --library=qt --library=googletest \
     --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
     --suppress='constParameterCallback:bench/*' \
     -i tests/web/node_modules \

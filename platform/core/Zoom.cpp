@@ -52,6 +52,18 @@ std::optional<double> Parse(std::string_view text)
     return value;
 }
 
+std::string Refusal(std::string_view asked)
+{
+    return "A nagyítás 0,5 és 4 közötti szám lehet, nem „" + std::string(asked) + "”.";
+}
+
+const char KeysHelp[] = "Billentyűk az ablakban:\n"
+                        "  Ctrl++, Ctrl+=   Nagyítás a következő fokozatra (1; 1,25; 1,5; 2; 2,5; 3; 4).\n"
+                        "  Ctrl+-           Kicsinyítés az előző fokozatra.\n"
+                        "  Ctrl+0           Eredeti méret (1).\n"
+                        "  F11              Teljes képernyő, ahol a bemutató kitölti a képernyőt;\n"
+                        "                   F11 vagy Esc visszaállítja a korábbi nagyítást.\n";
+
 double Step(double z, int direction)
 {
     if (direction > 0) {

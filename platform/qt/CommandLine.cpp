@@ -19,17 +19,6 @@ void Print(std::FILE* stream, const QString& text)
     std::fputs(text.toUtf8().constData(), stream);
 }
 
-// What the keys of a window do, after the options in the help.
-QString KeysHelp()
-{
-    return QStringLiteral("\nBillentyűk az ablakban:\n"
-                          "  Ctrl++, Ctrl+=   Nagyítás a következő fokozatra (1; 1,25; 1,5; 2; 2,5; 3; 4).\n"
-                          "  Ctrl+-           Kicsinyítés az előző fokozatra.\n"
-                          "  Ctrl+0           Eredeti méret (1).\n"
-                          "  F11              Teljes képernyő, ahol a bemutató kitölti a képernyőt;\n"
-                          "                   F11 vagy Esc visszaállítja a korábbi nagyítást.\n");
-}
-
 } // namespace
 
 TCommandLineAnswer AnswerCommandLine(const QStringList& arguments, const TProgramIdentity& identity,
@@ -63,7 +52,7 @@ TCommandLineAnswer AnswerCommandLine(const QStringList& arguments, const TProgra
         return refuse(parsed ? QStringLiteral("Váratlan argumentum: „%1”.").arg(stray.constFirst()) : parser.errorText());
     }
     if (parser.isSet(help)) {
-        Print(stdout, parser.helpText() + KeysHelp());
+        Print(stdout, parser.helpText() + u'\n' + QString::fromUtf8(zoom::KeysHelp));
         return {0};
     }
     if (parser.isSet(version)) {
@@ -75,7 +64,7 @@ TCommandLineAnswer AnswerCommandLine(const QStringList& arguments, const TProgra
         const QString asked = parser.value(zoom);
         const auto factor = zoom::Parse(asked.toStdString());
         if (!factor)
-            return refuse(QStringLiteral("A nagyítás 0,5 és 4 közötti szám lehet, nem „%1”.").arg(asked));
+            return refuse(QString::fromStdString(zoom::Refusal(asked.toStdString())));
         answer.Zoom = *factor;
     }
     return answer;

@@ -22,12 +22,13 @@ std::string Usage(const TProgramIdentity& identity)
            + "\n\nKapcsolók:\n"
              "  -h, --help       Megjeleníti ezt a súgót.\n"
              "  -v, --version    Megjeleníti a verzióinformációkat.\n"
-             "  --zoom <szorzó>  Ekkora nagyítással indul az ablak: 0,5 és 4 közötti szám (például 1,5).\n";
+             "  --zoom <szorzó>  Ekkora nagyítással indul az ablak: 0,5 és 4 közötti szám (például 1,5).\n\n"
+           + zoom::KeysHelp;
 }
 
-TCommandLineAnswer Refused(const TProgramIdentity& identity, const std::string& why)
+TCommandLineReply Refused(const TProgramIdentity& identity, const std::string& why)
 {
-    TCommandLineAnswer answer;
+    TCommandLineReply answer;
     answer.Status = UsageError;
     answer.Error = std::string(identity.Name) + ": " + why + "\n" + Usage(identity);
     return answer;
@@ -40,9 +41,9 @@ std::string Quoted(std::string_view text)
 
 } // namespace
 
-TCommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments, const TProgramIdentity& identity)
+TCommandLineReply AnswerCommandLine(const std::vector<std::string>& arguments, const TProgramIdentity& identity)
 {
-    TCommandLineAnswer answer;
+    TCommandLineReply answer;
     bool help = false;
     bool version = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
@@ -58,10 +59,10 @@ TCommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments, 
             else if (at + 1 < arguments.size())
                 value = arguments[++at];
             else
-                return Refused(identity, "A --zoom kapcsolóhoz érték kell: 0,5 és 4 közötti szám.");
+                return Refused(identity, "Hiányzó érték ez után: „--zoom”.");
             const auto zoom = zoom::Parse(value);
             if (!zoom)
-                return Refused(identity, "A nagyítás 0,5 és 4 közötti szám, nem " + Quoted(value) + ".");
+                return Refused(identity, zoom::Refusal(value));
             answer.Zoom = *zoom;
         } else if (argument.starts_with("-")) {
             return Refused(identity, "Ismeretlen kapcsoló: " + Quoted(argument) + ".");

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-struct TCommandLineAnswer {
+struct TCommandLineReply {
     // Set when the program ends here, with this status.
     std::optional<int> Status;
     // UTF-8, for standard output and standard error.
@@ -26,7 +26,7 @@ struct TCommandLineAnswer {
 };
 
 // `arguments` without the program's own name.
-TCommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments, const TProgramIdentity& identity);
+TCommandLineReply AnswerCommandLine(const std::vector<std::string>& arguments, const TProgramIdentity& identity);
 
 // The process's arguments, UTF-8, without the program's name: read from its wide command line,
 // whatever the system's code page.

@@ -41,7 +41,7 @@ std::uint32_t FromColorRef(COLORREF color)
 int RunApplication(int&, char**, const TProgramIdentity& identity,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
-    const TCommandLineAnswer answer = AnswerCommandLine(ProcessArguments(), identity);
+    const TCommandLineReply answer = AnswerCommandLine(ProcessArguments(), identity);
     if (!answer.Out.empty())
         WriteToConsole(STD_OUTPUT_HANDLE, answer.Out);
     if (!answer.Error.empty())

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 
 namespace {
@@ -69,10 +70,9 @@ std::vector<RECT> RectanglesOf(HRGN region)
 
 long long AreaOf(const std::vector<RECT>& rects)
 {
-    long long pixels = 0;
-    for (const RECT& rect : rects)
-        pixels += static_cast<long long>(rect.right - rect.left) * (rect.bottom - rect.top);
-    return pixels;
+    return std::accumulate(rects.begin(), rects.end(), 0LL, [](long long pixels, const RECT& rect) {
+        return pixels + static_cast<long long>(rect.right - rect.left) * (rect.bottom - rect.top);
+    });
 }
 
 // Which command a key with Ctrl held is, in any keyboard layout: the character the key makes

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,10 +101,9 @@ protected:
             &interference_->Label1, &interference_->Label2, &interference_->Label3,  &interference_->Edit1,
             &interference_->Edit2,  &interference_->Edit3,  &interference_->UpDown1, &interference_->UpDown2,
             &interference_->CheckBox1};
-        for (const TWinControl* control : controls)
-            if (control->Name() == name)
-                return {HandleOf(*control), part};
-        return {nullptr, 0};
+        const auto found = std::find_if(controls.begin(), controls.end(),
+                                        [&name](const TWinControl* control) { return control->Name() == name; });
+        return found == controls.end() ? std::pair<HWND, long>{nullptr, 0} : std::pair{HandleOf(**found), part};
     }
 
     static inline Rividuzivozer::TForm1* interference_ = nullptr; // lives as long as the program
@@ -169,29 +169,27 @@ TEST_F(Accessibility, AScreenReaderPressesAnArrow)
     EXPECT_EQ(interference_->Edit2.Text(), std::to_string(before - 10));
 }
 
-struct WindowWords {
-    const char* program;
-    const wchar_t* name;
-    std::vector<std::wstring> facts;
-};
+// A window's name, and words its description must hold, as a screen reader reads them.
+void ExpectWindowSays(HWND window, const wchar_t* name, const std::vector<std::wstring>& facts)
+{
+    const TAccessibleRef accessible(window);
+    EXPECT_EQ(Said(accessible.object, &IAccessible::get_accName), name);
+    const std::wstring description = Said(accessible.object, &IAccessible::get_accDescription);
+    for (const std::wstring& fact : facts)
+        EXPECT_NE(description.find(fact), std::wstring::npos) << "a fact missing from the description";
+}
 
 TEST_F(Accessibility, WindowsSayWhatThePicturesShow)
 {
     auto oscillator = CreateFormObject<Vavedivurar::TForm1>();
     oscillator->Timer1.SetEnabled(false);
-    const std::vector<std::pair<HWND, WindowWords>> windows{
-        {HandleOf(*interference_), {"Rividuzivozer", L"Rividuzivozer", {L"hullámcsomag", L"piros", L"kék", L"lilá"}}},
-        {HandleOf(*oscillator),
-         {"Vavedivurar", L"Harmonikus oszcillátor", {L"konfigurációs tér", L"fázistér", L"ellipszis", L"nyomvonal"}}},
-    };
-    for (const auto& [window, words] : windows) {
-        SCOPED_TRACE(words.program);
-        const TAccessibleRef accessible(window);
-        EXPECT_EQ(Said(accessible.object, &IAccessible::get_accName), words.name);
-        const std::wstring description = Said(accessible.object, &IAccessible::get_accDescription);
-        for (const std::wstring& fact : words.facts)
-            EXPECT_NE(description.find(fact), std::wstring::npos) << "a fact missing from the description";
+    {
+        SCOPED_TRACE("Rividuzivozer");
+        ExpectWindowSays(HandleOf(*interference_), L"Rividuzivozer", {L"hullámcsomag", L"piros", L"kék", L"lilá"});
     }
+    SCOPED_TRACE("Vavedivurar");
+    ExpectWindowSays(HandleOf(*oscillator), L"Harmonikus oszcillátor",
+                     {L"konfigurációs tér", L"fázistér", L"ellipszis", L"nyomvonal"});
 }
 
 } // namespace

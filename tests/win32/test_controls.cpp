@@ -76,6 +76,7 @@ protected:
 };
 
 struct ArrowCase {
+    // cppcheck-suppress unusedStructMember ; names the case in INSTANTIATE_TEST_SUITE_P, which cppcheck does not expand
     const char* name;
     int spin;      // 1 or 2
     int direction; // +1 upper arrow, -1 lower
@@ -96,7 +97,7 @@ TEST_P(ArrowClicks, StepOnceAClickAndStopAtTheirLimits)
     EXPECT_EQ(box.Text(), std::to_string(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ArrowClicks,
+INSTANTIATE_TEST_SUITE_P(Interference, ArrowClicks,
                          testing::Values(ArrowCase{"FrequencyUp", 1, +1, 300, 310},
                                          ArrowCase{"FrequencyDown", 1, -1, 300, 290},
                                          ArrowCase{"FrequencyAtItsTop", 1, +1, 500, 500},

@@ -172,7 +172,7 @@ TEST_P(Program, HelpSaysUsageDescriptionAndOptions)
         ASSERT_GT(lines.size(), 5u) << answer.out;
         EXPECT_EQ(lines[0], "Használat: " + GetParam() + " [kapcsolók]");
         EXPECT_FALSE(lines[1].empty());
-        for (const char* option : {"Kapcsolók:", "-h, --help", "-v, --version", "--zoom"})
+        for (const char* option : {"Kapcsolók:", "-h, --help", "-v, --version", "--zoom", "Ctrl++", "Ctrl+0", "F11", "Esc"})
             EXPECT_NE(answer.out.find(option), std::string::npos) << option;
         EXPECT_EQ(answer.error, "");
     }
@@ -195,10 +195,10 @@ struct Refusal {
 TEST_P(Program, BadArgumentsAreRefusedWithOneLineAndTheUsage)
 {
     const std::vector<Refusal> refusals{
-        {"--zoom 7", "A nagyítás 0,5 és 4 közötti szám, nem „7”."},
-        {"--zoom=0.25", "A nagyítás 0,5 és 4 közötti szám, nem „0.25”."},
+        {"--zoom 7", "A nagyítás 0,5 és 4 közötti szám lehet, nem „7”."},
+        {"--zoom=0.25", "A nagyítás 0,5 és 4 közötti szám lehet, nem „0.25”."},
         {"--zoom kétszeres", "nem „kétszeres”."},
-        {"--zoom", "A --zoom kapcsolóhoz érték kell"},
+        {"--zoom", "Hiányzó érték ez után: „--zoom”."},
         {"--nagyobb", "Ismeretlen kapcsoló: „--nagyobb”."},
         {"ablak", "Váratlan argumentum: „ablak”."},
     };
@@ -327,7 +327,7 @@ TEST_P(Program, ItsIconHasEverySizeWindowsDraws)
         EXPECT_EQ(file.IconWidth(size), size);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Program, testing::ValuesIn(Programs),
+INSTANTIATE_TEST_SUITE_P(Both, Program, testing::ValuesIn(Programs),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
