@@ -11,7 +11,7 @@ preset's test session (tests/win32/wine-session.sh), with Wine's server kept run
 - start-up to the first picture: from starting the program to its first paint after its first
   tick, less the time the shown window waited for that tick, against a bare Win32 window of the
   same size to its first paint (bench/win32/floor_window);
-- CPU a tick: the process's CPU time (user and system, from /proc) over ten seconds of ticks,
+- CPU a tick: the process's CPU time (all its threads, from /proc/PID/task/*/schedstat) over ten seconds of ticks,
   against the bare window showing, at the demo's rate, a square of as many pixels as the demo
   hands the system a tick;
 - ticks a second over 200 ticks after start-up, against the timer's rate.
@@ -92,8 +92,15 @@ class LoggedRun:
         return None, None
 
     def cpu_seconds(self):
-        fields = Path(f"/proc/{self.process.pid}/stat").read_text().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        """On the CPU so far, all threads, to the nanosecond (the clock ticks of /proc/PID/stat
+        are 10 ms: a tenth of what a demo spends in ten seconds)."""
+        total = 0
+        for task in Path(f"/proc/{self.process.pid}/task").iterdir():
+            try:
+                total += int((task / "schedstat").read_text().split()[0])
+            except (FileNotFoundError, ProcessLookupError):
+                pass  # a thread that ended since the listing
+        return total / 1e9
 
     def stop(self):
         self.process.terminate()
