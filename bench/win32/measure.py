@@ -20,6 +20,7 @@ The programs log their ticks and paints with DEMOS_TIMING_LOG=1 (platform/win32/
 Called by scripts/bench.sh, which builds the windows preset and starts its Wine session first.
 """
 
+import importlib.util
 import math
 import os
 import statistics
@@ -34,6 +35,17 @@ BUILD = ROOT / "build" / "windows"
 SESSION = BUILD / "wine"
 FLOOR = BUILD / "bench" / "win32" / "floor_window.exe"
 BUDGET = 1 << 20
+
+
+def load_desktop_measure():
+    """bench/measure.py, whose reading of a process's CPU (all threads, to the nanosecond) serves here too."""
+    spec = importlib.util.spec_from_file_location("desktop_measure", ROOT / "bench" / "measure.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+desktop_measure = load_desktop_measure()
 
 DEMOS = {
     "interference": {"program": BUILD / "Rividuzivozer" / "Rividuzivozer.exe", "rate": 20, "ticks": (21, 220)},
@@ -92,15 +104,7 @@ class LoggedRun:
         return None, None
 
     def cpu_seconds(self):
-        """On the CPU so far, all threads, to the nanosecond (the clock ticks of /proc/PID/stat
-        are 10 ms: a tenth of what a demo spends in ten seconds)."""
-        total = 0
-        for task in Path(f"/proc/{self.process.pid}/task").iterdir():
-            try:
-                total += int((task / "schedstat").read_text().split()[0])
-            except (FileNotFoundError, ProcessLookupError):
-                pass  # a thread that ended since the listing
-        return total / 1e9
+        return desktop_measure.cpu_seconds(self.process.pid)
 
     def stop(self):
         self.process.terminate()
