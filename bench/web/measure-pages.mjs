@@ -10,7 +10,8 @@
 //     wait for that tick, as the desktop's start-up is taken), the median of several loads, each
 //     in a fresh browser context, beside the bare page that puts a picture of the same size once;
 //   - the renderer main thread's time a tick: the union of its top-level tasks in Chrome's trace
-//     between two marks a few seconds apart, over the ticks run between them, beside the bare
+//     between two marks a few seconds apart, over the ticks run between them, the median of a few
+//     rounds taken by turns, beside the bare
 //     page putting, on the same fixed-step clock and rate, a square of as many pixels as the
 //     demo changes a tick;
 //   - ticks a second in real time while the page is visible, at normal CPU speed and with the
@@ -21,8 +22,9 @@
 //     that size putting a square of as many pixels.
 //   node bench/web/measure-pages.mjs interference=PIXELS oscillator=PIXELS
 // PIXELS: the pixels the demo changes a tick. PAGES names another folder of pages;
-// BENCH_PAGE_LOADS (15) and BENCH_PAGE_SECONDS (4) set the loads and the seconds measured; on a
-// shared machine one load can take twice as long as the next, so the median wants many.
+// BENCH_PAGE_LOADS (15), BENCH_PAGE_SECONDS (4) and BENCH_PAGE_ROUNDS (3) set the loads, the
+// seconds measured and the rounds of the time a tick; on a shared machine one load can take twice
+// as long as the next, so the median wants many.
 import { readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -37,6 +39,7 @@ const demos = {
 const fitted = { demo: 'interference', viewport: { width: 1920, height: 1080, deviceScaleFactor: 1 }, ticks: [21, 220] };
 const loads = Number(process.env.BENCH_PAGE_LOADS ?? 15);
 const seconds = Number(process.env.BENCH_PAGE_SECONDS ?? 4);
+const rounds = Number(process.env.BENCH_PAGE_ROUNDS ?? 3);
 const slowdown = 4;
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -194,6 +197,18 @@ async function mainThreadUsPerTick(browser, url, viewport, errors) {
   }
 }
 
+// The main thread's time a tick of the page and of the bare page, measured by turns `rounds`
+// times, so that whatever else the machine does falls on both alike: the medians, and each round.
+async function mainThreadBesideBare(browser, url, bareUrl, viewport, errors, bareErrors) {
+  const pageRounds = [];
+  const bareRounds = [];
+  for (let round = 0; round < rounds; ++round) {
+    pageRounds.push(await mainThreadUsPerTick(browser, url, viewport, errors));
+    bareRounds.push(await mainThreadUsPerTick(browser, bareUrl, viewport, bareErrors));
+  }
+  return { page: median(pageRounds), bare: median(bareRounds), pageRounds, bareRounds };
+}
+
 // Ticks a second of real time over twice `seconds`, the CPU slowed `rate` times: from the first
 // frame that ran a tick to the last, as the frames' own times tell, so that the count is not off
 // by the ticks due between a reading and the frame that runs them.
@@ -312,8 +327,7 @@ async function main() {
         bytes: pageBytes(page),
         firstPictureMs: { page: median(pictures.page), bare: median(pictures.bare), pageLoads: pictures.page,
                           bareLoads: pictures.bare, pageSeenBy: pictures.pageSeenBy, bareSeenBy: pictures.bareSeenBy },
-        mainThreadUsPerTick: { page: await mainThreadUsPerTick(browser, url, viewport, errors),
-                               bare: await mainThreadUsPerTick(browser, bareTicking, viewport, bareErrors),
+        mainThreadUsPerTick: { ...await mainThreadBesideBare(browser, url, bareTicking, viewport, errors, bareErrors),
                                barePixels: Math.max(1, Math.round(Math.sqrt(changed[demo]))) ** 2 },
         ticksPerSecond: { rate, normal: await ticksPerSecond(browser, url, viewport, 1, errors),
                           slowed: await ticksPerSecond(browser, url, viewport, slowdown, errors), slowdown },
@@ -331,8 +345,7 @@ async function main() {
     const bareTicking = `${bare.origin}/bare.html?width=${width}&height=${height}&rate=${rate}&pixels=${Math.round(counted.pixels)}`;
     results.fitted = {
       page: `${page}.html`, viewport: fitted.viewport, zoom: counted.zoom, changedPixels: counted.pixels,
-      mainThreadUsPerTick: { page: await mainThreadUsPerTick(browser, url, fitted.viewport, errors),
-                             bare: await mainThreadUsPerTick(browser, bareTicking, fitted.viewport, bareErrors),
+      mainThreadUsPerTick: { ...await mainThreadBesideBare(browser, url, bareTicking, fitted.viewport, errors, bareErrors),
                              barePixels: Math.max(1, Math.round(Math.sqrt(counted.pixels))) ** 2 },
       errors: [...new Set(errors)],
       bareErrors: [...new Set(bareErrors)],
