@@ -11,9 +11,8 @@
 //     in a fresh browser context, beside the bare page that puts a picture of the same size once;
 //   - the renderer main thread's time a tick: the union of its top-level tasks in Chrome's trace
 //     between two marks a few seconds apart, over the ticks run between them, the median of a few
-//     rounds taken by turns, beside the bare
-//     page putting, on the same fixed-step clock and rate, a square of as many pixels as the
-//     demo changes a tick;
+//     rounds taken by turns, beside the bare page putting, on the same fixed-step clock and rate,
+//     a square of as many pixels as the demo changes a tick;
 //   - ticks a second in real time while the page is visible, at normal CPU speed and with the
 //     CPU slowed four times (Emulation.setCPUThrottlingRate), over twice the seconds measured;
 //   - Rividuzivozer fitted to a projector's 1920 x 1080 (the zoom it chooses there, about 2.58):

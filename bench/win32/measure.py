@@ -11,18 +11,18 @@ preset's test session (tests/win32/wine-session.sh), with Wine's server kept run
 - start-up to the first picture: from starting the program to its first paint after its first
   tick, less the time the shown window waited for that tick, against a bare Win32 window of the
   same size to its first paint (bench/win32/floor_window);
-- CPU a tick: the process's CPU time (all its threads, from /proc/PID/task/*/schedstat) over ten seconds of ticks,
-  against the bare window showing, at the demo's rate, a square of as many pixels as the demo
-  hands the system a tick;
+- CPU a tick: the process's CPU time (all its threads, from /proc/PID/task/*/schedstat) over ten
+  seconds of ticks, against the bare window showing, at the demo's rate, a square of as many
+  pixels as the demo hands the system a tick;
 - ticks a second over 200 ticks after start-up, against the timer's rate.
 The programs log their ticks and paints with DEMOS_TIMING_LOG=1 (platform/win32/TimingLog.h).
 
 Called by scripts/bench.sh, which builds the windows preset and starts its Wine session first.
 """
 
-import importlib.util
 import math
 import os
+import runpy
 import statistics
 import subprocess
 import sys
@@ -37,15 +37,8 @@ FLOOR = BUILD / "bench" / "win32" / "floor_window.exe"
 BUDGET = 1 << 20
 
 
-def load_desktop_measure():
-    """bench/measure.py, whose reading of a process's CPU (all threads, to the nanosecond) serves here too."""
-    spec = importlib.util.spec_from_file_location("desktop_measure", ROOT / "bench" / "measure.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-desktop_measure = load_desktop_measure()
+# bench/measure.py's reading of a process's CPU (all threads, to the nanosecond) serves here too.
+process_cpu_seconds = runpy.run_path(str(ROOT / "bench" / "measure.py"))["cpu_seconds"]
 
 DEMOS = {
     "interference": {"program": BUILD / "Rividuzivozer" / "Rividuzivozer.exe", "rate": 20, "ticks": (21, 220)},
@@ -104,7 +97,7 @@ class LoggedRun:
         return None, None
 
     def cpu_seconds(self):
-        return desktop_measure.cpu_seconds(self.process.pid)
+        return process_cpu_seconds(self.process.pid)
 
     def stop(self):
         self.process.terminate()
