@@ -132,10 +132,10 @@ void TestCommandLine::unknownOptionOrArgumentIsRefused_data()
     for (const QString& program : Programs) {
         QTest::addRow("%s --bogus", qPrintable(program))
             << program << offscreen + QStringList{QStringLiteral("--bogus")}
-            << QStringLiteral("%1: Ismeretlen kapcsoló: „bogus”.").arg(program);
+            << QStringLiteral("%1: Ismeretlen kapcsoló: „--bogus”.").arg(program);
         QTest::addRow("%s -x --help", qPrintable(program))
             << program << offscreen + QStringList{QStringLiteral("-x"), QStringLiteral("--help")}
-            << QStringLiteral("%1: Ismeretlen kapcsoló: „x”.").arg(program);
+            << QStringLiteral("%1: Ismeretlen kapcsoló: „-x”.").arg(program);
         QTest::addRow("%s stray argument", qPrintable(program))
             << program << offscreen + QStringList{QStringLiteral("fizika.txt")}
             << QStringLiteral("%1: Váratlan argumentum: „fizika.txt”.").arg(program);

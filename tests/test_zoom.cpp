@@ -5,7 +5,7 @@
 // ask for, the steps of the zoom keys, full screen and back, the fit of a form into a viewport
 // and the logical client area that leaves; and where a finger's press counts as a spin arrow's.
 #include "platform/core/DesktopZoom.h"
-#include "platform/core/TouchAreas.h"
+#include "platform/web/TouchAreas.h"
 #include "platform/core/Zoom.h"
 #include "tests/Pixels.h"
 

@@ -41,8 +41,13 @@ void TWinControl::Describe(const std::string& name, const std::string& descripti
 
 TLabel::TLabel(TForm& owner, std::string name, const TRect& bounds, const std::string& caption)
     : TWinControl(owner, std::move(name), bounds, owner.Window().CreateLabel())
-    , caption_(caption)
 {
+    SetCaption(caption);
+}
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
     NativeAs<TNativeLabel>().SetText(caption_);
 }
 
@@ -80,5 +85,9 @@ void TCheckBox::SetChecked(bool checked)
 
 void TCheckBox::Toggled(bool checked)
 {
-    Dispatch([this, checked] { checked_ = checked; });
+    Dispatch([this, checked] {
+        checked_ = checked;
+        if (OnToggle)
+            OnToggle();
+    });
 }

@@ -63,6 +63,7 @@ class TLabel final : public TWinControl {
 public:
     TLabel(TForm& owner, std::string name, const TRect& bounds, const std::string& caption);
     const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
 
 private:
     std::string caption_;
@@ -90,7 +91,11 @@ public:
     TCheckBox(TForm& owner, std::string name, const TRect& bounds, const std::string& caption);
 
     bool Checked() const { return checked_; }
+    // Ticks or clears the box; OnToggle is not told, as the program knows what it did.
     void SetChecked(bool checked);
+
+    // The user ticked or cleared the box.
+    std::function<void()> OnToggle;
 
 private:
     void Toggled(bool checked) override;

@@ -5,6 +5,33 @@
 
 #include "platform/core/Zoom.h"
 
+const char DesktopKeysHelp[] = "Billentyűk az ablakban:\n"
+                               "  Ctrl++, Ctrl+=   Nagyítás a következő fokozatra (1; 1,25; 1,5; 2; 2,5; 3; 4).\n"
+                               "  Ctrl+-           Kicsinyítés az előző fokozatra.\n"
+                               "  Ctrl+0           Eredeti méret (1).\n"
+                               "  F11              Teljes képernyő, ahol a bemutató kitölti a képernyőt;\n"
+                               "                   F11 vagy Esc visszaállítja a korábbi nagyítást.\n";
+
+std::optional<TZoomCommand> TDesktopZoom::CommandFor(TDesktopKey key, TKeyModifiers modifiers) const
+{
+    switch (key) {
+    case TDesktopKey::Plus:
+    case TDesktopKey::Equals:
+        return modifiers.Control && !modifiers.Alt ? std::optional(TZoomCommand::In) : std::nullopt;
+    case TDesktopKey::Minus:
+        return modifiers.Control && !modifiers.Alt ? std::optional(TZoomCommand::Out) : std::nullopt;
+    case TDesktopKey::Zero:
+        return modifiers.Control && !modifiers.Alt ? std::optional(TZoomCommand::Reset) : std::nullopt;
+    case TDesktopKey::F11:
+        return !modifiers.Control && !modifiers.Alt ? std::optional(TZoomCommand::ToggleFullScreen) : std::nullopt;
+    case TDesktopKey::Escape:
+        return fullScreen_ ? std::optional(TZoomCommand::LeaveFullScreen) : std::nullopt;
+    case TDesktopKey::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool TDesktopZoom::Apply(TZoomCommand command)
 {
     const double was = zoom_;
@@ -31,6 +58,12 @@ bool TDesktopZoom::Apply(TZoomCommand command)
         return true;
     }
     return false;
+}
+
+void TDesktopZoom::Set(double zoom)
+{
+    if (!fullScreen_)
+        zoom_ = zoom;
 }
 
 void TDesktopZoom::Fit(double fitting)

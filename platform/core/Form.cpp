@@ -72,6 +72,7 @@ void TForm::Dispatch(const std::function<void()>& handler)
 
 void TForm::RunCreation()
 {
+    made_ = true;
     Dispatch(OnCreate);
 }
 
@@ -192,20 +193,28 @@ void TForm::ArrangeTabOrder()
     window_->SetTabOrder(natives);
 }
 
+void TForm::NoteCall()
+{
+    if (!made_)
+        ++callsWhileMaking_;
+}
+
 void TForm::WindowActivated()
 {
+    NoteCall();
     RunActivation();
 }
 
 void TForm::WindowResized()
 {
+    NoteCall();
     FitPixelsToClient();
-    RepaintInvalidated();
-    ShowChanges();
+    Dispatch(OnResize);
 }
 
 void TForm::BeforeShowing()
 {
+    NoteCall();
     RepaintInvalidated();
     ShowChanges();
 }

@@ -44,6 +44,8 @@ public:
 
     std::function<void()> OnCreate;
     std::function<void()> OnActivate;
+    // The client area's size, the pixel ratio or the zoom changed.
+    std::function<void()> OnResize;
 
     // Outer size, frame and caption included.
     int Width() const { return window_->OuterSize().Width; }
@@ -71,6 +73,9 @@ public:
     // that never come, before the first timer event.
     void RunActivation();
     bool Activated() const { return activated_; }
+    // Calls of its window that came before its creation event, while it was being made: a front
+    // end must hold them back (platform/core/NativeWindow.h), so there are none.
+    int CallsWhileMaking() const { return callsWhileMaking_; }
 
     void Invalidate(const TRect& area);
     void RepaintInvalidated();
@@ -97,6 +102,8 @@ private:
     void BeforeShowing() override;
     const TPicture& Picture() const override { return picture_.Pixels(); }
 
+    // Counts a call of the window that comes before the form is made.
+    void NoteCall();
     TRect ClientRect() const;
     void FitPixelsToClient();
     void Repaint(std::span<const TRect> areas, const TRect& bounds);
@@ -109,4 +116,6 @@ private:
     std::vector<TGraphicControl*> graphicControls_;
     std::vector<TWinControl*> controls_;
     bool activated_ = false;
+    bool made_ = false;
+    int callsWhileMaking_ = 0;
 };

@@ -50,6 +50,8 @@ void TFrameClock::RunDue(TClockTimer& timer, double now)
     const int most = std::max(1, static_cast<int>(std::floor(CatchUpMs / timer.intervalMs_)));
     for (int ran = 0; timer.active_ && timer.nextAt_ <= now && ran < most; ++ran) {
         timer.nextAt_ += timer.intervalMs_;
+        if (OnTimerEvent)
+            OnTimerEvent();
         timer.fire_();
     }
     if (timer.active_ && timer.nextAt_ <= now)
@@ -82,4 +84,17 @@ void TFrameClock::Show(double now)
     hidden_ = false;
     for (TClockTimer* timer : timers_)
         timer->nextAt_ += now - hiddenAt_;
+}
+
+TFrameClockTimer::TFrameClockTimer(TFrameClock& clock, std::function<void()> fire)
+    : clock_(clock)
+    , timer_(clock, std::move(fire))
+{
+}
+
+void TFrameClockTimer::Start(int intervalMs)
+{
+    timer_.Start(intervalMs, intervalMs);
+    if (clock_.OnTimerStarted)
+        clock_.OnTimerStarted();
 }

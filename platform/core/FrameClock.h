@@ -9,7 +9,12 @@
 // frozen for seconds) is let go rather than run in a burst. While hidden the clock rests; shown
 // again, every timer goes on from where it stood. No toolkit here, only times in milliseconds,
 // so the clock is tested on its own.
+//
+// TFrameClockTimer is the contract's precise timer (platform/core/NativeTimer.h) on such a clock:
+// the timer of every front end that drives a clock of its own (the page, Windows, headless).
 #pragma once
+
+#include "platform/core/NativeTimer.h"
 
 #include <functional>
 #include <vector>
@@ -55,6 +60,12 @@ public:
     // When the next tick of any timer is due: infinity when none runs or the clock rests.
     double NextDue() const;
 
+    // Told when a timer starts, so that a front end that sleeps until the next tick is due
+    // wakes up in time for it.
+    std::function<void()> OnTimerStarted;
+    // Told before every timer event, of every timer: what a front end counts or logs ticks by.
+    std::function<void()> OnTimerEvent;
+
 private:
     friend class TClockTimer;
 
@@ -64,4 +75,18 @@ private:
     std::vector<TClockTimer*> timers_;
     bool hidden_ = false;
     double hiddenAt_ = 0;
+};
+
+class TFrameClockTimer final : public TNativeTimer {
+public:
+    TFrameClockTimer(TFrameClock& clock, std::function<void()> fire);
+
+    void Start(int intervalMs) override;
+    // A wake-up set for it finds nothing due, and is set again for what still runs.
+    void Stop() override { timer_.Stop(); }
+    bool Active() const override { return timer_.Active(); }
+
+private:
+    TFrameClock& clock_;
+    TClockTimer timer_;
 };

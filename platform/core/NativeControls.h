@@ -47,6 +47,7 @@ public:
 
 class TCheckBoxEvents {
 public:
+    // The user ticked or cleared the box: once a click, a tap or a Space.
     virtual void Toggled(bool checked) = 0;
 
 protected:
@@ -56,17 +57,22 @@ protected:
 class TNativeCheckBox : public TNativeControl {
 public:
     virtual void SetText(const std::string& text) = 0;
+    // Shows the box ticked or not. The program set it and knows: Toggled is never told of it.
     virtual void SetChecked(bool checked) = 0;
 };
 
 // The two arrows of spin buttons in the control's bounds: the upper one its top half, rounded
-// up, the lower one the rest.
-// A click on an arrow steps once; held, it steps again after `RepeatDelayMs` and then every
-// `RepeatIntervalMs`, at that pace throughout. With the focus on the arrows, the Up and Down
-// keys step as they do.
+// up, the lower one the rest. As the system's own spin control does, a press on an arrow steps
+// at once, before it is let go, and while it is held the owner repeats the step
+// (platform/core/UpDown.h) until the press ends in any way: let go over the arrow or elsewhere,
+// or taken away by the system. With the focus on the arrows, the Up and Down keys step once a
+// press, as an arrow does.
 class TSpinEvents {
 public:
     // +1 for the upper arrow, -1 for the lower one.
+    virtual void Pressed(int direction) = 0;
+    virtual void Released() = 0;
+    // Up (+1) or Down (-1) with the focus on the arrows.
     virtual void Step(int direction) = 0;
 
 protected:
@@ -75,8 +81,5 @@ protected:
 
 class TNativeSpinArrows : public TNativeControl {
 public:
-    static constexpr int RepeatDelayMs = 400;
-    static constexpr int RepeatIntervalMs = 100;
-
     virtual void DescribeArrow(int direction, const std::string& name, const std::string& description) = 0;
 };

@@ -61,6 +61,9 @@ public:
     virtual TSize OuterSize() const = 0;
     // Device pixels to a logical pixel: the screen's, times the zoom.
     virtual double PixelRatio() const = 0;
+    // Shows the form at zoom z from now on (the zoom a program is started at), told as a
+    // resize; a desktop window grows with it as its zoom keys make it.
+    virtual void SetZoom(double zoom) = 0;
     virtual void Show() = 0;
     // The picture changed in these rectangles (logical pixels, within the client area): show them.
     virtual void ShowChanged(std::span<const TRect> changed) = 0;

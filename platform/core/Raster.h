@@ -94,6 +94,15 @@ inline TDeviceRect ToDevice(const TRect& logical, double ratio)
     return {ToDevice(logical.Left, ratio), ToDevice(logical.Top, ratio), ToDevice(logical.Right, ratio),
             ToDevice(logical.Bottom, ratio)};
 }
+// Every device pixel a logical rectangle touches: its edges rounded outward. What changed in
+// a picture is shown so, and a front end that zooms places its rectangles so.
+inline TDeviceRect Covering(const TRect& logical, double ratio)
+{
+    if (ratio == 1)
+        return {logical.Left, logical.Top, logical.Right, logical.Bottom};
+    auto up = [ratio](int edge) { return static_cast<int>(std::ceil(edge * ratio)); };
+    return {ToDevice(logical.Left, ratio), ToDevice(logical.Top, ratio), up(logical.Right), up(logical.Bottom)};
+}
 // The device size of a window of `logical` size: rounded, as toolkits size their surfaces.
 TDeviceSize DeviceSize(TSize logical, double ratio);
 

@@ -14,6 +14,7 @@ TUpDown::TUpDown(TForm& owner, std::string name, const TRect& bounds, TEdit& ass
     , associate_(associate)
     , range_(range)
     , position_(std::clamp(range.Position, range.Min, range.Max))
+    , repeat_(CreateNativeTimer([this] { Repeat(); }))
 {
     associate_.OnArrowKey = [this](int direction) { MoveBy(direction); };
     associate_.SetText(IntToStr(position_));
@@ -30,9 +31,38 @@ void TUpDown::DescribeArrow(int direction, const std::string& name, const std::s
     NativeAs<TNativeSpinArrows>().DescribeArrow(direction, name, description);
 }
 
+void TUpDown::Pressed(int direction)
+{
+    held_ = direction;
+    repeating_ = false;
+    repeat_->Start(RepeatDelayMs);
+    Dispatch([this, direction] { MoveBy(direction); });
+}
+
+void TUpDown::Released()
+{
+    held_ = 0;
+    repeat_->Stop();
+}
+
 void TUpDown::Step(int direction)
 {
     Dispatch([this, direction] { MoveBy(direction); });
+}
+
+void TUpDown::Repeat()
+{
+    if (held_ == 0) {
+        repeat_->Stop();
+        return;
+    }
+    if (!repeating_) {
+        // Past the delay: from here on, one step every interval.
+        repeating_ = true;
+        repeat_->Stop();
+        repeat_->Start(RepeatIntervalMs);
+    }
+    Dispatch([this] { MoveBy(held_); });
 }
 
 void TUpDown::MoveBy(int direction)

@@ -52,18 +52,6 @@ std::optional<double> Parse(std::string_view text)
     return value;
 }
 
-std::string Refusal(std::string_view asked)
-{
-    return "A nagyítás 0,5 és 4 közötti szám lehet, nem „" + std::string(asked) + "”.";
-}
-
-const char KeysHelp[] = "Billentyűk az ablakban:\n"
-                        "  Ctrl++, Ctrl+=   Nagyítás a következő fokozatra (1; 1,25; 1,5; 2; 2,5; 3; 4).\n"
-                        "  Ctrl+-           Kicsinyítés az előző fokozatra.\n"
-                        "  Ctrl+0           Eredeti méret (1).\n"
-                        "  F11              Teljes képernyő, ahol a bemutató kitölti a képernyőt;\n"
-                        "                   F11 vagy Esc visszaállítja a korábbi nagyítást.\n";
-
 double Step(double z, int direction)
 {
     if (direction > 0) {
@@ -91,19 +79,6 @@ TSize LogicalSize(double width, double height, double z)
         return static_cast<int>(std::clamp(covering, 1.0, 1e6));
     };
     return {logical(width), logical(height)};
-}
-
-TRect Scaled(const TRect& rect, double z)
-{
-    auto scaled = [z](int edge) { return static_cast<int>(std::floor(edge * z)); };
-    return {scaled(rect.Left), scaled(rect.Top), scaled(rect.Right), scaled(rect.Bottom)};
-}
-
-TRect Covering(const TRect& rect, double z)
-{
-    auto down = [z](int edge) { return static_cast<int>(std::floor(edge * z)); };
-    auto up = [z](int edge) { return static_cast<int>(std::ceil(edge * z)); };
-    return {down(rect.Left), down(rect.Top), up(rect.Right), up(rect.Bottom)};
 }
 
 } // namespace zoom

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace zoom {
@@ -27,14 +26,6 @@ inline constexpr std::array<double, 7> Steps{1, 1.25, 1.5, 2, 2.5, 3, 4};
 // The zoom written as a decimal number ("2", "1.5", "0.75"), when it is one from Least to Most.
 std::optional<double> Parse(std::string_view text);
 
-// Why a zoom asked for on a command line was refused, in Hungarian, with the range and what
-// was asked: "A nagyítás 0,5 és 4 közötti szám lehet, nem „9”."
-std::string Refusal(std::string_view asked);
-
-// What the keys of a desktop window do to its zoom, in Hungarian, for a command line's help:
-// a heading and a line for each key (platform/core/DesktopZoom.h).
-extern const char KeysHelp[];
-
 // The nearest step above z (direction +1) or below it (-1); z itself where there is none.
 double Step(double z, int direction);
 
@@ -47,13 +38,5 @@ double Fit(double width, double height, TSize design);
 // the picture covers the area (a quotient that is whole but for the error of floating point is
 // that whole number), and at least 1 x 1.
 TSize LogicalSize(double width, double height, double z);
-
-// A rectangle of the form as a front end places it at zoom z, in its toolkit's pixels: each
-// edge z times as far, rounded down as the picture's device pixels are (raster::ToDevice), so
-// that a control's edge meets the picture's pixel it stands on.
-TRect Scaled(const TRect& rect, double z);
-// The same rounded outward: every pixel the rectangle covers at zoom z, as what changed in the
-// picture is shown.
-TRect Covering(const TRect& rect, double z);
 
 } // namespace zoom

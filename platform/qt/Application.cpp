@@ -3,10 +3,11 @@
 
 #include "platform/qt/Application.h"
 
+#include "platform/core/CommandLine.h"
 #include "platform/core/Form.h"
 #include "platform/core/NativeApplication.h"
-#include "platform/qt/CommandLine.h"
 #include "platform/qt/Memory.h"
+#include "platform/qt/QtOptions.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindow.h"
 
@@ -19,6 +20,10 @@
 #include <QPalette>
 #include <QTranslator>
 #include <QtGlobal>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -94,32 +99,24 @@ int TApplication::Run()
     return QApplication::exec();
 }
 
-std::optional<int> AnswerBeforeStart(int& argc, char** argv, const TProgramIdentity& identity)
-{
-    if (argc <= 1)
-        return std::nullopt;
-    // An application object that needs no display, for as long as the answer takes.
-    QCoreApplication reader(argc, argv);
-    InstallHungarianQtTexts(reader);
-    return AnswerCommandLine(QCoreApplication::arguments(), identity, TQtOptions::NotYetTaken).ExitStatus;
-}
-
+// The command line is answered before Qt starts, so that --help, --version and a refusal need no
+// display; Qt's own options are left in argv for it to take.
 int RunApplication(int& argc, char** argv, const TProgramIdentity& identity,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
-    if (const auto status = AnswerBeforeStart(argc, argv, identity))
-        return *status;
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    const TCommandLineAnswer answer = AnswerCommandLine(arguments, identity, QtOwnOption);
+    std::fputs(answer.Out.c_str(), stdout);
+    std::fputs(answer.Error.c_str(), stderr);
+    if (answer.ExitStatus)
+        return *answer.ExitStatus;
     // The one application object of the program, which connects to the display.
     TApplication Application(argc, argv);
     Application.Initialize();
-    // Qt has taken out its own options; whatever else is left must be ours.
-    const TCommandLineAnswer answer = AnswerCommandLine(QCoreApplication::arguments(), identity, TQtOptions::Taken);
-    if (answer.ExitStatus)
-        return *answer.ExitStatus;
-    TQtWindow::SetStartZoom(answer.Zoom);
     Application.Identify(identity);
     // Declared after the application object, so the form goes before it.
     const std::unique_ptr<TForm> mainForm = createMainForm();
+    mainForm->Window().SetZoom(answer.Zoom);
     mainForm->Show();
     return Application.Run();
 }

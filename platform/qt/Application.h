@@ -4,7 +4,7 @@
 // The Qt front end's application object: initialises Qt, gives the program its identity (name,
 // version, desktop entry, window icon) and runs the message loop until the main window closes.
 // RunApplication (platform/core/NativeApplication.h) makes one, after answering the command
-// line, and creates the main form in it.
+// line (platform/core/CommandLine.h), and creates the main form in it.
 #pragma once
 
 #include "platform/core/ProgramIdentity.h"
@@ -12,15 +12,13 @@
 
 #include <QApplication>
 
-#include <optional>
-
 class TApplication {
 public:
     TApplication(int& argc, char** argv);
     ~TApplication();
 
-    // Qt's own texts in Hungarian (context menus, the command line's usage), like the rest of
-    // the window, whatever the system's language.
+    // Qt's own texts in Hungarian (context menus, dialogs), like the rest of the window,
+    // whatever the system's language.
     void Initialize();
 
     // The name and version, the desktop entry that desktops match the windows to, and the
@@ -35,7 +33,3 @@ private:
     TDisplayGuard displayGuard_;
     QApplication app_;
 };
-
-// Answers --help and --version before the application object exists, as they need no display:
-// the exit status, or none when the program should go on.
-std::optional<int> AnswerBeforeStart(int& argc, char** argv, const TProgramIdentity& identity);

@@ -3,7 +3,7 @@
 
 #include "platform/qt/QtControls.h"
 
-#include "platform/core/Zoom.h"
+#include "platform/core/Raster.h"
 
 #include <QKeyEvent>
 
@@ -22,14 +22,11 @@ int ArrowDirection(const QKeyEvent* event)
     }
 }
 
+// The press and its end are the owner's to act on: it steps at once and times the repeat.
 QToolButton* MakeArrowButton(QWidget* parent, Qt::ArrowType arrow)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
-    // Holding an arrow repeats steps of the same size, with no acceleration.
-    button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(TNativeSpinArrows::RepeatDelayMs);
-    button->setAutoRepeatInterval(TNativeSpinArrows::RepeatIntervalMs);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -50,7 +47,7 @@ void TQtControl::PlaceAt(const TRect& bounds)
 
 void TQtControl::Place()
 {
-    const TRect place = zoom::Scaled(bounds_, zoom_);
+    const TDeviceRect place = raster::ToDevice(bounds_, zoom_);
     Widget().setGeometry(place.Left, place.Top, place.Width(), place.Height());
 }
 
@@ -80,10 +77,11 @@ void TQtEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+// Clicked, not toggled: only the user's toggles are told, never the program's own setChecked.
 TQtCheckBox::TQtCheckBox(QWidget* parent, TCheckBoxEvents& events)
     : TQtControlOf(parent)
 {
-    connect(this, &QCheckBox::toggled, this, [&events](bool checked) { events.Toggled(checked); });
+    connect(this, &QCheckBox::clicked, this, [&events](bool checked) { events.Toggled(checked); });
 }
 
 void TQtCheckBox::SetText(const std::string& text)
@@ -103,8 +101,11 @@ TQtSpinArrows::TQtSpinArrows(QWidget* parent, TSpinEvents& events)
     , down_(MakeArrowButton(this, Qt::DownArrow))
 {
     setFocusPolicy(Qt::TabFocus);
-    connect(up_, &QToolButton::clicked, this, [this] { events_.Step(+1); });
-    connect(down_, &QToolButton::clicked, this, [this] { events_.Step(-1); });
+    connect(up_, &QToolButton::pressed, this, [this] { events_.Pressed(+1); });
+    connect(down_, &QToolButton::pressed, this, [this] { events_.Pressed(-1); });
+    // Let go anywhere, or the press taken away (a grab, the window hidden): the same end.
+    connect(up_, &QToolButton::released, this, [this] { events_.Released(); });
+    connect(down_, &QToolButton::released, this, [this] { events_.Released(); });
 }
 
 void TQtSpinArrows::DescribeArrow(int direction, const std::string& name, const std::string& description)

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The standard controls of the contract (platform/core/NativeControls.h) as Qt widgets, children
-// of the form's window: QLabel, a read-only QLineEdit, QCheckBox, and two auto-repeating
-// QToolButtons for the arrows of spin buttons. Each is the widget itself, deleted with the
-// control that holds it.
+// of the form's window: QLabel, a read-only QLineEdit, QCheckBox, and two QToolButtons for the
+// arrows of spin buttons, whose presses and releases are told to the owner. Each is the widget
+// itself, deleted with the control that holds it.
 #pragma once
 
 #include "platform/core/NativeControls.h"

@@ -3,6 +3,7 @@
 
 #include "platform/qt/QtWindow.h"
 
+#include "platform/core/Raster.h"
 #include "platform/core/Zoom.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
@@ -17,34 +18,37 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <optional>
 
 namespace {
 
-double startZoom = 1;
-
-// What a key asks of the zoom, if anything.
-std::optional<TZoomCommand> ZoomCommandOf(const QKeyEvent* event)
+// The key of the zoom (platform/core/DesktopZoom.h) a key event is.
+TDesktopKey DesktopKeyOf(const QKeyEvent* event)
 {
-    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     switch (event->key()) {
     case Qt::Key_Plus:
+        return TDesktopKey::Plus;
     case Qt::Key_Equal:
-        return control ? std::optional(TZoomCommand::In) : std::nullopt;
+        return TDesktopKey::Equals;
     case Qt::Key_Minus:
-        return control ? std::optional(TZoomCommand::Out) : std::nullopt;
+        return TDesktopKey::Minus;
     case Qt::Key_0:
-        return control ? std::optional(TZoomCommand::Reset) : std::nullopt;
+        return TDesktopKey::Zero;
     case Qt::Key_F11:
-        return TZoomCommand::ToggleFullScreen;
+        return TDesktopKey::F11;
     case Qt::Key_Escape:
-        return TZoomCommand::LeaveFullScreen;
+        return TDesktopKey::Escape;
     default:
-        return std::nullopt;
+        return TDesktopKey::Other;
     }
 }
 
-QRect ToQRect(const TRect& rect)
+TKeyModifiers ModifiersOf(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers();
+    return {held.testFlag(Qt::ControlModifier), held.testFlag(Qt::AltModifier), held.testFlag(Qt::ShiftModifier)};
+}
+
+QRect ToQRect(const TDeviceRect& rect)
 {
     return QRect(rect.Left, rect.Top, rect.Width(), rect.Height());
 }
@@ -60,7 +64,6 @@ QSize Zoomed(TSize logical, double zoom)
 
 TQtWindow::TQtWindow(TWindowEvents& events)
     : events_(events)
-    , zoom_(startZoom)
 {
     // Every pixel comes from the form's picture, so Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -73,11 +76,6 @@ TQtWindow::~TQtWindow()
     for (QWidget* child : findChildren<QWidget*>())
         if (child->style() == &controlStyle_)
             child->setStyle(nullptr);
-}
-
-void TQtWindow::SetStartZoom(double zoom)
-{
-    startZoom = zoom;
 }
 
 void TQtWindow::SetCaption(const std::string& caption)
@@ -126,6 +124,16 @@ double TQtWindow::PixelRatio() const
     return devicePixelRatioF() * zoom_.Zoom();
 }
 
+void TQtWindow::SetZoom(double zoom)
+{
+    if (zoom == zoom_.Zoom() || zoom_.FullScreen())
+        return;
+    const TSize logical = ClientSize();
+    zoom_.Set(zoom);
+    ResizeToZoom(logical);
+    ApplyZoom();
+}
+
 void TQtWindow::Show()
 {
     show();
@@ -135,7 +143,7 @@ void TQtWindow::ShowChanged(std::span<const TRect> changed)
 {
     changed_.clear();
     std::transform(changed.begin(), changed.end(), std::back_inserter(changed_),
-                   [zoom = zoom_.Zoom()](const TRect& rect) { return ToQRect(zoom::Covering(rect, zoom)); });
+                   [zoom = zoom_.Zoom()](const TRect& rect) { return ToQRect(raster::Covering(rect, zoom)); });
     QRegion region;
     region.setRects(changed_.data(), static_cast<int>(changed_.size()));
     update(region);
@@ -219,7 +227,7 @@ bool TQtWindow::event(QEvent* event)
 // The controls take the keys they know first; what they leave comes here.
 void TQtWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (const auto command = ZoomCommandOf(event)) {
+    if (const auto command = zoom_.CommandFor(DesktopKeyOf(event), ModifiersOf(event))) {
         Command(*command);
         return;
     }

@@ -26,9 +26,6 @@ public:
     explicit TQtWindow(TWindowEvents& events);
     ~TQtWindow() override;
 
-    // The zoom windows made from now on start at (the command line's --zoom).
-    static void SetStartZoom(double zoom);
-
     void SetCaption(const std::string& caption) override;
     void Describe(const std::string& name, const std::string& description) override;
     void SetFont(const TFont& font) override;
@@ -36,6 +33,7 @@ public:
     TSize ClientSize() const override;
     TSize OuterSize() const override;
     double PixelRatio() const override;
+    void SetZoom(double zoom) override;
     void Show() override;
     void ShowChanged(std::span<const TRect> changed) override;
     void SetTabOrder(std::span<TNativeControl* const> controls) override;

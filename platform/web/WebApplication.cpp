@@ -21,24 +21,6 @@ namespace {
 // Timer events so far, of every timer: what the benchmarks and tests count ticks by.
 double timerEvents = 0;
 
-class TWebTimer final : public TNativeTimer {
-public:
-    explicit TWebTimer(std::function<void()> fire)
-        : timer_(TWebPage::Instance().Clock(), [fire = std::move(fire)] {
-            ++timerEvents;
-            fire();
-        })
-    {
-    }
-
-    void Start(int intervalMs) override { timer_.Start(intervalMs, intervalMs); }
-    void Stop() override { timer_.Stop(); }
-    bool Active() const override { return timer_.Active(); }
-
-private:
-    TClockTimer timer_;
-};
-
 template <class Event>
 void ToControl(int id, Event&& event)
 {
@@ -50,7 +32,9 @@ void ToControl(int id, Event&& event)
 
 std::unique_ptr<TNativeTimer> CreateNativeTimer(std::function<void()> fire)
 {
-    return std::make_unique<TWebTimer>(std::move(fire));
+    TFrameClock& clock = TWebPage::Instance().Clock();
+    clock.OnTimerEvent = [] { ++timerEvents; };
+    return std::make_unique<TFrameClockTimer>(clock, std::move(fire));
 }
 
 int RunApplication(int&, char**, const TProgramIdentity&, const std::function<std::unique_ptr<TForm>()>& createMainForm)
@@ -116,9 +100,9 @@ EMSCRIPTEN_KEEPALIVE void web_spin_press(int control, int direction)
     ToControl(control, [direction](TWebControl& spin) { spin.Pressed(direction); });
 }
 
-EMSCRIPTEN_KEEPALIVE void web_spin_release(int control, int over)
+EMSCRIPTEN_KEEPALIVE void web_spin_release(int control)
 {
-    ToControl(control, [over](TWebControl& spin) { spin.Released(over != 0); });
+    ToControl(control, [](TWebControl& spin) { spin.Released(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void web_spin_step(int control, int direction)

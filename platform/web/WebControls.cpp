@@ -75,7 +75,6 @@ void TWebCheckBox::SetText(const std::string& text)
 void TWebCheckBox::SetChecked(bool checked)
 {
     web_control_checked(Id(), checked);
-    events_.Toggled(checked);
 }
 
 void TWebCheckBox::Toggled(bool checked)
@@ -86,7 +85,6 @@ void TWebCheckBox::Toggled(bool checked)
 TWebSpinArrows::TWebSpinArrows(TSpinEvents& events)
     : TWebControlOf(TWebControlKind::SpinArrows)
     , events_(events)
-    , repeat_(TWebPage::Instance().Clock(), [this] { events_.Step(held_); })
 {
 }
 
@@ -97,17 +95,12 @@ void TWebSpinArrows::DescribeArrow(int direction, const std::string& name, const
 
 void TWebSpinArrows::Pressed(int direction)
 {
-    held_ = direction;
-    repeat_.Start(RepeatDelayMs, RepeatIntervalMs);
+    events_.Pressed(direction);
 }
 
-void TWebSpinArrows::Released(bool over)
+void TWebSpinArrows::Released()
 {
-    repeat_.Stop();
-    // As a button does: a press let go over the arrow is a click.
-    if (held_ != 0 && over)
-        events_.Step(held_);
-    held_ = 0;
+    events_.Released();
 }
 
 void TWebSpinArrows::Stepped(int direction)

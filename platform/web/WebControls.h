@@ -3,12 +3,11 @@
 
 // The standard controls of the contract (platform/core/NativeControls.h) as HTML elements over
 // the canvas: a span, a read-only text input, a check box in its label, and the arrows of spin
-// buttons as a focusable group of two buttons that any pointer presses. The arrows step on
-// release over them, and while held repeat at the desktop's pace on the page's clock.
+// buttons as a focusable group of two buttons that any pointer presses, whose presses and their
+// ends are told to the owner.
 #pragma once
 
 #include "platform/core/NativeControls.h"
-#include "platform/core/FrameClock.h"
 #include "platform/web/WebFrontEnd.h"
 
 // The parts of the contract every control shares.
@@ -59,11 +58,9 @@ public:
     explicit TWebSpinArrows(TSpinEvents& events);
     void DescribeArrow(int direction, const std::string& name, const std::string& description) override;
     void Pressed(int direction) override;
-    void Released(bool over) override;
+    void Released() override;
     void Stepped(int direction) override;
 
 private:
     TSpinEvents& events_;
-    int held_ = 0; // the arrow held down, or 0
-    TClockTimer repeat_;
 };

@@ -41,7 +41,7 @@ void TWebControl::Pressed(int)
 {
 }
 
-void TWebControl::Released(bool)
+void TWebControl::Released()
 {
 }
 

@@ -32,9 +32,9 @@ public:
     // Up (+1) or Down (-1) in an edit box; true when taken.
     virtual bool ArrowKey(int direction);
     virtual void Toggled(bool checked);
-    // An arrow of spin buttons pressed, let go (over it or not), or stepped by a key.
+    // An arrow of spin buttons pressed, the press ended, or stepped by a key.
     virtual void Pressed(int direction);
-    virtual void Released(bool over);
+    virtual void Released();
     virtual void Stepped(int direction);
 
 protected:

@@ -56,44 +56,33 @@ mergeInto(LibraryManager.library, {
              '", Arial, "Liberation Sans", Arimo, sans-serif';
     },
 
-    // What a press of an arrow does, on the arrow itself or on its touch area: a press is
-    // told to C++, which steps on release over the arrow and repeats while held, on the page's
-    // clock. A long press opens no menu and selects nothing.
+    // What a press of an arrow does, on the arrow itself or on its touch area: the press and its
+    // end are told to C++, which steps at once and repeats while held, on the page's clock. A
+    // long press opens no menu and selects nothing.
     pressable: function(element, id, direction, button, takes) {
       var group = button.parentNode;
+      var held = null; // the pointer pressing, while it does
       element.addEventListener('pointerdown', function(event) {
-        if (event.button !== 0 || !takes(event)) return;
+        if (event.button !== 0 || held !== null || !takes(event)) return;
         event.preventDefault();
+        held = event.pointerId;
         element.setPointerCapture(event.pointerId);
         button.classList.add('pressed');
         group.focus({preventScroll: true});
         _web_spin_press(id, direction);
       });
-      var release = function(event, over) {
-        if (!element.hasPointerCapture(event.pointerId)) return;
-        element.releasePointerCapture(event.pointerId);
+      // Let go anywhere, cancelled, or the capture taken away: the press has ended.
+      var release = function(event) {
+        if (event.pointerId !== held) return;
+        held = null;
+        if (element.hasPointerCapture(event.pointerId)) element.releasePointerCapture(event.pointerId);
         button.classList.remove('pressed');
-        _web_spin_release(id, over ? 1 : 0);
+        _web_spin_release(id);
       };
-      element.addEventListener('pointerup', function(event) {
-        release(event, Page.releasedOver(event, element, id, direction));
+      ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) {
+        element.addEventListener(type, release);
       });
-      element.addEventListener('pointercancel', function(event) { release(event, false); });
       element.addEventListener('contextmenu', function(event) { event.preventDefault(); });
-    },
-
-    // Whether a pointer let go is over the arrow it pressed: over the element pressed or, for a
-    // finger or a pen, the arrow's touch area. A browser may aim a finger's press near an arrow
-    // at the arrow itself, and the finger is let go where it was.
-    releasedOver: function(event, element, id, direction) {
-      var boxes = [element];
-      var areas = Page.touchAreas[id];
-      if (event.pointerType !== 'mouse' && areas) boxes.push(areas[direction > 0 ? 0 : 1]);
-      return boxes.some(function(box) {
-        var rect = box.getBoundingClientRect();
-        return event.clientX >= rect.left && event.clientX < rect.right &&
-               event.clientY >= rect.top && event.clientY < rect.bottom;
-      });
     },
 
     // The arrows of spin buttons: a focusable group of two buttons, each pressed with any

@@ -4,7 +4,7 @@
 #include "platform/web/WebWindow.h"
 
 #include "platform/core/Raster.h"
-#include "platform/core/TouchAreas.h"
+#include "platform/web/TouchAreas.h"
 #include "platform/core/Zoom.h"
 #include "platform/web/WebControls.h"
 #include "platform/web/WebFrontEnd.h"
@@ -91,6 +91,13 @@ double TWebWindow::PixelRatio() const
     return screenRatio_ * zoom_;
 }
 
+// As a page whose address asks for that zoom, unless its address asks for another.
+void TWebWindow::SetZoom(double zoom)
+{
+    setZoom_ = zoom;
+    Resized();
+}
+
 void TWebWindow::Resized()
 {
     ChooseZoom();
@@ -104,7 +111,8 @@ void TWebWindow::ChooseZoom()
     screenRatio_ = web_pixel_ratio();
     // Rounded as the picture's own size is, so that at zoom 1 the two are the same.
     viewportPixels_ = {int(std::lround(width * screenRatio_)), int(std::lround(height * screenRatio_))};
-    zoom_ = AskedZoom().value_or(zoom::Fit(width, height, design_));
+    const std::optional<double> asked = AskedZoom();
+    zoom_ = asked ? *asked : setZoom_.value_or(zoom::Fit(width, height, design_));
     client_ = zoom::LogicalSize(width, height, zoom_);
     web_set_zoom(zoom_);
     touchAreasStale_ = true;

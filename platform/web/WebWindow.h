@@ -12,6 +12,7 @@
 #include "platform/core/NativeWindow.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
     TSize ClientSize() const override;
     TSize OuterSize() const override;
     double PixelRatio() const override;
+    void SetZoom(double zoom) override;
     void Show() override;
     void ShowChanged(std::span<const TRect> changed) override;
     void SetTabOrder(std::span<TNativeControl* const> controls) override;
@@ -59,6 +61,7 @@ private:
     double screenRatio_ = 1; // the page's device pixels to a CSS pixel
     TDeviceSize viewportPixels_;
     double zoom_ = 1;
+    std::optional<double> setZoom_;
     TSize client_;           // logical, the viewport over the zoom
     bool touchAreasStale_ = true;
     std::vector<TRect> changed_; // logical, since the last frame

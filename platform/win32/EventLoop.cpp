@@ -3,6 +3,7 @@
 
 #include "platform/win32/EventLoop.h"
 
+#include "platform/win32/TimingLog.h"
 #include "platform/win32/Win32Window.h"
 
 #include <cmath>
@@ -38,6 +39,8 @@ TEventLoop::TEventLoop()
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&origin_);
     msPerCount_ = 1000.0 / static_cast<double>(frequency.QuadPart);
+    clock_.OnTimerStarted = [this] { TimersChanged(); };
+    clock_.OnTimerEvent = [] { LogTiming("tick"); };
 }
 
 TEventLoop::~TEventLoop()

@@ -6,11 +6,12 @@
 // event loop run until the window is closed.
 
 #include "platform/core/Colors.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Form.h"
 #include "platform/core/NativeApplication.h"
-#include "platform/win32/CommandLine.h"
 #include "platform/win32/Console.h"
 #include "platform/win32/EventLoop.h"
+#include "platform/win32/ProcessArguments.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Window.h"
 
@@ -41,18 +42,18 @@ std::uint32_t FromColorRef(COLORREF color)
 int RunApplication(int&, char**, const TProgramIdentity& identity,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
-    const TCommandLineReply answer = AnswerCommandLine(ProcessArguments(), identity);
+    const TCommandLineAnswer answer = AnswerCommandLine(ProcessArguments(), identity);
     if (!answer.Out.empty())
         WriteToConsole(STD_OUTPUT_HANDLE, answer.Out);
     if (!answer.Error.empty())
         WriteToConsole(STD_ERROR_HANDLE, answer.Error);
-    if (answer.Status)
-        return *answer.Status;
+    if (answer.ExitStatus)
+        return *answer.ExitStatus;
 
     const TComApartment apartment;
-    SetNewWindowsZoom(answer.Zoom);
     const std::unique_ptr<TForm> mainForm = createMainForm();
     dynamic_cast<TWin32Window&>(mainForm->Window()).QuitOnClose();
+    mainForm->Window().SetZoom(answer.Zoom);
     mainForm->Show();
     return TEventLoop::Instance().Run();
 }

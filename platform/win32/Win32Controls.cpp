@@ -4,7 +4,6 @@
 #include "platform/win32/Win32Controls.h"
 
 #include "platform/core/Raster.h"
-#include "platform/win32/EventLoop.h"
 #include "platform/win32/Guarded.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Window.h"
@@ -183,7 +182,6 @@ void TWin32CheckBox::Commanded(WORD code)
 TWin32SpinArrows::TWin32SpinArrows(TWin32Window& window, TSpinEvents& events)
     : TWin32ControlOf(window, UPDOWN_CLASSW, WS_TABSTOP, 0, this)
     , events_(events)
-    , repeat_(TEventLoop::Instance().Clock(), [this] { Repeat(); })
 {
 }
 
@@ -266,27 +264,16 @@ std::optional<LRESULT> TWin32SpinArrows::Intercept(UINT message, WPARAM wParam, 
 void TWin32SpinArrows::Pressed(int direction)
 {
     pressed_ = direction;
-    if (!pressed_)
-        return;
-    events_.Step(pressed_);
-    repeat_.Start(RepeatDelayMs, RepeatIntervalMs);
-    TEventLoop::Instance().TimersChanged();
-}
-
-// Held, the arrow steps again only while the pointer is on it, as a button repeats.
-void TWin32SpinArrows::Repeat()
-{
-    POINT pointer;
-    GetCursorPos(&pointer);
-    ScreenToClient(Handle(), &pointer);
-    if (pressed_ && ArrowAt(pointer) == pressed_)
-        events_.Step(pressed_);
+    if (pressed_)
+        events_.Pressed(pressed_);
 }
 
 void TWin32SpinArrows::Released()
 {
+    if (!pressed_)
+        return;
     pressed_ = 0;
-    repeat_.Stop();
+    events_.Released();
 }
 
 // The system's up-down control draws no focus frame; a keyboard user needs one to find it.

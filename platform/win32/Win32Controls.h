@@ -6,11 +6,10 @@
 // common controls' up-down arrows. Each is subclassed to answer screen readers with the form's
 // Hungarian texts (platform/win32/Accessible.h) and to hand its user's events to the core, which
 // runs them through the form's dispatch. The up-down control draws itself and is pressed as
-// ever, but its steps and their repeat are ours: a step on the press, the next after
-// RepeatDelayMs, then one every RepeatIntervalMs, with none of the system's acceleration.
+// ever, but its steps and their repeat are the owner's (platform/core/UpDown.h): it is told of
+// the press and of its end, with none of the system's acceleration.
 #pragma once
 
-#include "platform/core/FrameClock.h"
 #include "platform/core/NativeControls.h"
 #include "platform/win32/Accessible.h"
 
@@ -124,11 +123,9 @@ private:
     void PressPart(long part) override;
 
     void Pressed(int direction);
-    void Repeat();
     void Released();
     void PaintFocus();
 
     TSpinEvents& events_;
-    TClockTimer repeat_;
     int pressed_ = 0; // the arrow held down
 };

@@ -3,6 +3,7 @@
 
 #include "platform/win32/Win32Window.h"
 
+#include "platform/core/Raster.h"
 #include "platform/core/Zoom.h"
 #include "platform/win32/EventLoop.h"
 #include "platform/win32/Guarded.h"
@@ -23,7 +24,6 @@ constexpr DWORD ExtendedStyle = WS_EX_CONTROLPARENT;
 // Drives the clock while Windows runs a loop of its own (moving, sizing, a menu).
 constexpr UINT_PTR ModalTicks = 1;
 
-double newWindowsZoom = 1;
 std::vector<TWin32Window*> windows;
 
 ATOM RegisterWindowClass()
@@ -49,13 +49,6 @@ UINT DpiOf(HWND handle)
     return dpi ? dpi : 96;
 }
 
-// The device pixels a logical rectangle covers at `ratio`, every partly covered one included.
-RECT Covering(const TRect& logical, double ratio)
-{
-    return {static_cast<LONG>(std::floor(logical.Left * ratio)), static_cast<LONG>(std::floor(logical.Top * ratio)),
-            static_cast<LONG>(std::ceil(logical.Right * ratio)), static_cast<LONG>(std::ceil(logical.Bottom * ratio))};
-}
-
 // The rectangles of a region, for a paint that copies only what is to be shown.
 std::vector<RECT> RectanglesOf(HRGN region)
 {
@@ -75,39 +68,45 @@ long long AreaOf(const std::vector<RECT>& rects)
     });
 }
 
-// Which command a key with Ctrl held is, in any keyboard layout: the character the key makes
-// without Ctrl ('+' is Shift+3 on a Hungarian keyboard, '=' unshifted on an American one).
-std::optional<TZoomCommand> ZoomKey(const MSG& message)
+// The zoom's key (platform/core/DesktopZoom.h) a key is, in any keyboard layout: by the
+// character the key makes without Ctrl ('+' is Shift+3 on a Hungarian keyboard, '=' unshifted on
+// an American one).
+TDesktopKey DesktopKeyOf(const MSG& message)
 {
     switch (message.wParam) {
     case VK_ADD:
-        return TZoomCommand::In;
+        return TDesktopKey::Plus;
     case VK_SUBTRACT:
-        return TZoomCommand::Out;
+        return TDesktopKey::Minus;
     case VK_NUMPAD0:
-        return TZoomCommand::Reset;
+        return TDesktopKey::Zero;
+    case VK_F11:
+        return TDesktopKey::F11;
+    case VK_ESCAPE:
+        return TDesktopKey::Escape;
     default:
         break;
     }
     BYTE keys[256];
     if (!GetKeyboardState(keys))
-        return std::nullopt;
+        return TDesktopKey::Other;
     keys[VK_CONTROL] = keys[VK_LCONTROL] = keys[VK_RCONTROL] = 0;
     wchar_t typed[4] = {};
     const UINT scan = (static_cast<UINT>(message.lParam) >> 16) & 0xFF;
     // Flag 4: the keyboard's state (a dead key pending) is left as it was.
     if (ToUnicodeEx(static_cast<UINT>(message.wParam), scan, keys, typed, 4, 4, GetKeyboardLayout(0)) != 1)
-        return std::nullopt;
+        return TDesktopKey::Other;
     switch (typed[0]) {
     case L'+':
+        return TDesktopKey::Plus;
     case L'=':
-        return TZoomCommand::In;
+        return TDesktopKey::Equals;
     case L'-':
-        return TZoomCommand::Out;
+        return TDesktopKey::Minus;
     case L'0':
-        return TZoomCommand::Reset;
+        return TDesktopKey::Zero;
     default:
-        return std::nullopt;
+        return TDesktopKey::Other;
     }
 }
 
@@ -129,14 +128,8 @@ void ShowRows(HDC device, const TPicture& picture, const RECT& area)
 
 } // namespace
 
-void SetNewWindowsZoom(double zoom)
-{
-    newWindowsZoom = zoom;
-}
-
-TWin32Window::TWin32Window(TWindowEvents& events, double startZoom)
+TWin32Window::TWin32Window(TWindowEvents& events)
     : events_(events)
-    , zoom_(startZoom)
 {
     static const ATOM registered = RegisterWindowClass();
     const THoldBack holding(*this);
@@ -275,7 +268,8 @@ void TWin32Window::ShowChanged(std::span<const TRect> changed)
     data->rdh = {sizeof(RGNDATAHEADER), RDH_RECTANGLES, static_cast<DWORD>(changed.size()), 0, {0, 0, 0, 0}};
     auto* rects = reinterpret_cast<RECT*>(data->Buffer);
     for (const TRect& rect : changed) {
-        *rects = Covering(rect, ratio);
+        const TDeviceRect device = raster::Covering(rect, ratio);
+        *rects = {device.Left, device.Top, device.Right, device.Bottom};
         UnionRect(&data->rdh.rcBound, &data->rdh.rcBound, rects++);
     }
     const HRGN region = ExtCreateRegion(nullptr, static_cast<DWORD>(changedRegion_.size()), data);
@@ -382,14 +376,8 @@ bool TWin32Window::Shortcut(const MSG& message)
 {
     if (message.message != WM_KEYDOWN)
         return false;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    std::optional<TZoomCommand> command;
-    if (message.wParam == VK_F11 && !control)
-        command = TZoomCommand::ToggleFullScreen;
-    else if (message.wParam == VK_ESCAPE && !control && zoom_.FullScreen())
-        command = TZoomCommand::LeaveFullScreen;
-    else if (control)
-        command = ZoomKey(message);
+    const TKeyModifiers modifiers{GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0, GetKeyState(VK_SHIFT) < 0};
+    const std::optional<TZoomCommand> command = zoom_.CommandFor(DesktopKeyOf(message), modifiers);
     if (!command)
         return false;
     Carry(*command);
@@ -423,6 +411,21 @@ bool TWin32Window::Carry(TZoomCommand command)
     }
     events_.WindowResized();
     return true;
+}
+
+void TWin32Window::SetZoom(double zoom)
+{
+    if (zoom == zoom_.Zoom() || zoom_.FullScreen())
+        return;
+    zoom_.Set(zoom);
+    {
+        const THoldBack holding(*this);
+        RECT outer;
+        GetWindowRect(handle_, &outer);
+        SizeToLogical(logicalClient_, {outer.left, outer.top});
+        LayOut();
+    }
+    events_.WindowResized();
 }
 
 void TWin32Window::EnterFullScreen()
@@ -578,5 +581,5 @@ LRESULT TWin32Window::Receive(UINT message, WPARAM wParam, LPARAM lParam)
 
 std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowEvents& events)
 {
-    return std::make_unique<TWin32Window>(events, newWindowsZoom);
+    return std::make_unique<TWin32Window>(events);
 }

@@ -21,12 +21,9 @@
 
 class TWin32Control;
 
-// The zoom windows made from now on start at: the command line's --zoom.
-void SetNewWindowsZoom(double zoom);
-
 class TWin32Window final : public TNativeWindow {
 public:
-    explicit TWin32Window(TWindowEvents& events, double startZoom = 1);
+    explicit TWin32Window(TWindowEvents& events);
     ~TWin32Window() override;
     TWin32Window(const TWin32Window&) = delete;
     TWin32Window& operator=(const TWin32Window&) = delete;
@@ -38,6 +35,7 @@ public:
     TSize ClientSize() const override { return logicalClient_; }
     TSize OuterSize() const override;
     double PixelRatio() const override { return Scale() * zoom_.Zoom(); }
+    void SetZoom(double zoom) override;
     void Show() override;
     void ShowChanged(std::span<const TRect> changed) override;
     void SetTabOrder(std::span<TNativeControl* const> controls) override;

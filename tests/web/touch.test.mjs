@@ -78,13 +78,14 @@ describe('Rividuzivozer on a phone in Chromium', () => {
     const finger = await pointer(page, 'touch');
     const at = atZoom(On.aboveUp1OverItsCaption, zoom);
     await finger.press(at);
+    assert.equal((await boxes(page))[0], '310', 'a step on the press');
     const advance = (ms) => page.evaluate((ms) => testClock.advance(ms), ms);
     await advance(399);
-    assert.equal((await boxes(page))[0], '300', 'no step before 400 ms');
+    assert.equal((await boxes(page))[0], '310', 'no repeat before 400 ms');
     await advance(1);
-    assert.equal((await boxes(page))[0], '310', 'the first repeat at 400 ms');
+    assert.equal((await boxes(page))[0], '320', 'the first repeat at 400 ms');
     await advance(250);
-    assert.equal((await boxes(page))[0], '330', 'then one every 100 ms');
+    assert.equal((await boxes(page))[0], '340', 'then one every 100 ms');
     await finger.release(at);
     assert.equal((await boxes(page))[0], '340');
     await advance(1000);

@@ -134,12 +134,12 @@ TEST_F(Controls, HeldArrowRepeatsAtTheContractsPaceWithoutAcceleration)
 
     // No step before its time from the press: a shorter delay or interval, or acceleration, would
     // bring one early. One seen late is the machine's stall, made up by the clock.
-    constexpr int Expected = 2 + static_cast<int>((Held - TNativeSpinArrows::RepeatDelayMs) / TNativeSpinArrows::RepeatIntervalMs);
+    constexpr int Expected = 2 + static_cast<int>((Held - TUpDown::RepeatDelayMs) / TUpDown::RepeatIntervalMs);
     EXPECT_NEAR(static_cast<double>(steps.size()), Expected, 1);
     ASSERT_FALSE(steps.empty());
     EXPECT_LT(steps[0], 100) << "the first step comes with the press";
     for (std::size_t i = 1; i < steps.size(); ++i)
-        EXPECT_GE(steps[i], TNativeSpinArrows::RepeatDelayMs + (i - 1) * TNativeSpinArrows::RepeatIntervalMs - 20.0)
+        EXPECT_GE(steps[i], TUpDown::RepeatDelayMs + (i - 1) * TUpDown::RepeatIntervalMs - 20.0)
             << "step " << i;
     EXPECT_EQ(spin.Position(), 300 + 10 * static_cast<int>(steps.size())) << "no step after the release";
 }

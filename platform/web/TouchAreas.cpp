@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/core/TouchAreas.h"
+#include "platform/web/TouchAreas.h"
 
 #include <algorithm>
 

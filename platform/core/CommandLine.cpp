@@ -1,49 +1,47 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/win32/CommandLine.h"
+#include "platform/core/CommandLine.h"
 
+#include "platform/core/DesktopZoom.h"
 #include "platform/core/Zoom.h"
-#include "platform/win32/Utf16.h"
-
-#include <windows.h>
-
-#include <shellapi.h>
-
-#include <string_view>
 
 namespace {
-
-constexpr int UsageError = 2;
-
-std::string Usage(const TProgramIdentity& identity)
-{
-    return std::string("Használat: ") + identity.Name + " [kapcsolók]\n" + identity.Description
-           + "\n\nKapcsolók:\n"
-             "  -h, --help       Megjeleníti ezt a súgót.\n"
-             "  -v, --version    Megjeleníti a verzióinformációkat.\n"
-             "  --zoom <szorzó>  Ekkora nagyítással indul az ablak: 0,5 és 4 közötti szám (például 1,5).\n\n"
-           + zoom::KeysHelp;
-}
-
-TCommandLineReply Refused(const TProgramIdentity& identity, const std::string& why)
-{
-    TCommandLineReply answer;
-    answer.Status = UsageError;
-    answer.Error = std::string(identity.Name) + ": " + why + "\n" + Usage(identity);
-    return answer;
-}
 
 std::string Quoted(std::string_view text)
 {
     return "„" + std::string(text) + "”";
 }
 
+std::string Usage(const TProgramIdentity& identity)
+{
+    return std::string("Használat: ") + identity.Name + " [kapcsolók]\n" + identity.Description
+           + "\n\nKapcsolók:\n"
+             "  -h, --help          Megjeleníti ezt a súgót.\n"
+             "  -v, --version       Megjeleníti a verzióinformációkat.\n"
+             "  --zoom <nagyítás>   Az ablak nagyítása induláskor, 0,5 és 4 között (például 2 vagy 1,5).\n\n"
+           + DesktopKeysHelp;
+}
+
+TCommandLineAnswer Refused(const TProgramIdentity& identity, const std::string& why)
+{
+    TCommandLineAnswer answer;
+    answer.ExitStatus = UsageError;
+    answer.Error = std::string(identity.Name) + ": " + why + "\n" + Usage(identity);
+    return answer;
+}
+
+std::string ZoomRefusal(std::string_view asked)
+{
+    return "A nagyítás 0,5 és 4 közötti szám lehet, nem " + Quoted(asked) + ".";
+}
+
 } // namespace
 
-TCommandLineReply AnswerCommandLine(const std::vector<std::string>& arguments, const TProgramIdentity& identity)
+TCommandLineAnswer AnswerCommandLine(std::span<const std::string> arguments, const TProgramIdentity& identity,
+                                     const TToolkitOptions& toolkitOptions)
 {
-    TCommandLineReply answer;
+    TCommandLineAnswer answer;
     bool help = false;
     bool version = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
@@ -59,34 +57,26 @@ TCommandLineReply AnswerCommandLine(const std::vector<std::string>& arguments, c
             else if (at + 1 < arguments.size())
                 value = arguments[++at];
             else
-                return Refused(identity, "Hiányzó érték ez után: „--zoom”.");
+                return Refused(identity, "Hiányzó érték ez után: " + Quoted(argument) + ".");
             const auto zoom = zoom::Parse(value);
             if (!zoom)
-                return Refused(identity, zoom::Refusal(value));
+                return Refused(identity, ZoomRefusal(value));
             answer.Zoom = *zoom;
-        } else if (argument.starts_with("-")) {
+        } else if (const auto values = toolkitOptions ? toolkitOptions(argument) : std::nullopt) {
+            // The toolkit's, with its values: it reads them itself.
+            at += static_cast<std::size_t>(*values);
+        } else if (argument.starts_with("-") && argument != "-") {
             return Refused(identity, "Ismeretlen kapcsoló: " + Quoted(argument) + ".");
         } else {
             return Refused(identity, "Váratlan argumentum: " + Quoted(argument) + ".");
         }
     }
     if (help) {
-        answer.Status = 0;
+        answer.ExitStatus = 0;
         answer.Out = Usage(identity);
     } else if (version) {
-        answer.Status = 0;
+        answer.ExitStatus = 0;
         answer.Out = std::string(identity.Name) + " " + identity.Version + "\n";
     }
     return answer;
-}
-
-std::vector<std::string> ProcessArguments()
-{
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i)
-        arguments.push_back(Utf8(wide[i]));
-    LocalFree(wide);
-    return arguments;
 }
