@@ -6,6 +6,7 @@
 #include "platform/core/Conversions.h"
 #include "Rividuzivozer/WindowDesign.h"
 
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -50,8 +51,8 @@ TForm1::TForm1()
     , Label2(*this, "Label2", Bounds(360, 152, 38, 18), "Fázis")
     , Label3(*this, "Label3", Bounds(352, 16, 77, 18), "Frekvencia")
     , Edit3(*this, "Edit3", Bounds(352, 32, 57, 26), "300")
-    , UpDown1(*this, "UpDown1", Bounds(417, 120, 15, 21), Edit1, {200, 500, 10, 300})
-    , UpDown2(*this, "UpDown2", Bounds(417, 168, 15, 21), Edit2, {-180, 180, 10, 180})
+    , UpDown1(*this, "UpDown1", Bounds(417, 120, 15, 21), Edit1, FrequencyRange)
+    , UpDown2(*this, "UpDown2", Bounds(417, 168, 15, 21), Edit2, PhaseRange)
     , CheckBox1(*this, "CheckBox1", Bounds(360, 200, 81, 17), "Véletlen")
 {
     SetCaption("Rividuzivozer");
@@ -69,6 +70,54 @@ TForm1::TForm1()
     DescribeForScreenReaders();
 
     OnActivate = [this] { FormActivate(); };
+    UpDown1.OnChange = [this] { ValueChanged(); };
+    UpDown2.OnChange = [this] { ValueChanged(); };
+    DeclareSettings(Settings());
+}
+
+std::span<const TSettingSpec> TForm1::Settings()
+{
+    static constexpr std::array<TSettingSpec, 3> Specs{{
+        {"frekvencia", "A 2. hullám frekvenciája induláskor: 200 és 500 között, tízesével.", false,
+         FrequencyRange.Min, FrequencyRange.Max, FrequencyRange.Increment},
+        {"fazis", "A 2. hullám fázisa induláskor, fokban: −180 és 180 között, tízesével.", false, PhaseRange.Min,
+         PhaseRange.Max, PhaseRange.Increment},
+        {"veletlen", "Bekapcsolja a Véletlen kapcsolót: minden új induláskor véletlen fázis.", true, 0, 1, 1},
+    }};
+    return Specs;
+}
+
+void TForm1::ApplySetup(const TSetup& setup)
+{
+    if (const auto frequency = setup.find("frekvencia"); frequency != setup.end())
+        UpDown1.SetPosition(frequency->second);
+    if (const auto phase = setup.find("fazis"); phase != setup.end())
+        UpDown2.SetPosition(phase->second);
+    if (const auto random = setup.find("veletlen"); random != setup.end())
+        CheckBox1.SetChecked(random->second != 0);
+}
+
+TSetup TForm1::CurrentSetup() const
+{
+    TSetup setup{{"frekvencia", UpDown1.Position()}};
+    if (CheckBox1.Checked())
+        setup["veletlen"] = 1;
+    else
+        setup["fazis"] = UpDown2.Position();
+    return setup;
+}
+
+TRect TForm1::PictureArea() const
+{
+    // The frames' pen, 2 pixels wide, reaches a pixel past each bevel's edge.
+    const TRect panels = Union(Union(Bevel1.BoundsRect(), Bevel2.BoundsRect()), Bevel3.BoundsRect());
+    return {panels.Left - 1, panels.Top - 1, panels.Right + 1, panels.Bottom + 1};
+}
+
+void TForm1::ValueChanged()
+{
+    if (Paused())
+        DrawPanels();
 }
 
 void TForm1::FormActivate()

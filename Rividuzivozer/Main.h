@@ -20,6 +20,14 @@ class TForm1 : public TForm {
 public:
     TForm1();
 
+    // What a teacher can start it with: the frequency and phase of wave 2, and "Véletlen".
+    static std::span<const TSettingSpec> Settings();
+    void ApplySetup(const TSetup& setup) override;
+    // The phase drawn at random with "Véletlen" ticked is not part of it.
+    TSetup CurrentSetup() const override;
+    // The three panels, their frames included.
+    TRect PictureArea() const override;
+
     TBevel Bevel1;
     TBevel Bevel2;
     TBevel Bevel3;
@@ -52,6 +60,8 @@ private:
     // What a screen reader says of the window and of each control: which wave, which quantity,
     // its range and unit.
     void DescribeForScreenReaders();
+    // While paused, a value the user changes is drawn at once, at the clock as it stands.
+    void ValueChanged();
 };
 
 } // namespace Rividuzivozer

@@ -20,6 +20,7 @@ packages=(
     xvfb x11-utils imagemagick          # a virtual display, finding windows on it, pictures of them
     libxcb1-dev libxcb-xtest0-dev       # the end-to-end tests send input and close windows (XTest)
     libbenchmark-dev                    # the benchmarks in bench/
+    libpng-dev libgtest-dev             # the headless front end's saved pictures; its tests
     librsvg2-bin                        # renders the icons from SVG
     desktop-file-utils appstream reuse  # checks of the desktop entries, metadata and licensing
     dpkg-dev file lintian               # building the Debian package and checking it

@@ -6,6 +6,8 @@
 #include "platform/core/DesktopZoom.h"
 #include "platform/core/Zoom.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string Quoted(std::string_view text)
@@ -13,22 +15,49 @@ std::string Quoted(std::string_view text)
     return "„" + std::string(text) + "”";
 }
 
-std::string Usage(const TProgramIdentity& identity)
+// An option and its help, in columns.
+std::string OptionLine(std::string_view option, std::string_view help)
 {
-    return std::string("Használat: ") + identity.Name + " [kapcsolók]\n" + identity.Description
-           + "\n\nKapcsolók:\n"
-             "  -h, --help          Megjeleníti ezt a súgót.\n"
-             "  -v, --version       Megjeleníti a verzióinformációkat.\n"
-             "  --zoom <nagyítás>   Az ablak nagyítása induláskor, 0,5 és 4 között (például 2 vagy 1,5).\n\n"
-           + DesktopKeysHelp;
+    constexpr std::size_t Column = 22;
+    std::string line = "  " + std::string(option);
+    // The column counts characters, not the bytes of their UTF-8.
+    const auto shown = static_cast<std::size_t>(
+        std::count_if(line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    line += std::string(shown + 1 < Column ? Column - shown : 1, ' ');
+    return line + std::string(help) + "\n";
 }
 
-TCommandLineAnswer Refused(const TProgramIdentity& identity, const std::string& why)
+std::string Usage(const TProgramIdentity& identity, std::span<const TSettingSpec> settings)
+{
+    std::string usage = std::string("Használat: ") + identity.Name + " [kapcsolók]\n" + identity.Description
+                        + "\n\nKapcsolók:\n" + OptionLine("-h, --help", "Megjeleníti ezt a súgót.")
+                        + OptionLine("-v, --version", "Megjeleníti a verzióinformációkat.")
+                        + OptionLine("--zoom <nagyítás>",
+                                     "Az ablak nagyítása induláskor, 0,5 és 4 között (például 2 vagy 1,5).");
+    for (const TSettingSpec& spec : settings)
+        usage += OptionLine("--" + std::string(spec.Key) + (spec.Switch ? "" : " <szám>"), spec.Help);
+    return usage + "\n" + DesktopKeysHelp;
+}
+
+TCommandLineAnswer Refused(const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
+                           const std::string& why)
 {
     TCommandLineAnswer answer;
     answer.ExitStatus = UsageError;
-    answer.Error = std::string(identity.Name) + ": " + why + "\n" + Usage(identity);
+    answer.Error = std::string(identity.Name) + ": " + why + "\n" + Usage(identity, settings);
     return answer;
+}
+
+// The setting an option names ("--frekvencia" or "--frekvencia=320"), if any.
+const TSettingSpec* SettingOf(std::string_view argument, std::span<const TSettingSpec> settings)
+{
+    if (!argument.starts_with("--"))
+        return nullptr;
+    std::string_view name = argument.substr(2);
+    name = name.substr(0, name.find('='));
+    const auto found = std::find_if(settings.begin(), settings.end(),
+                                    [name](const TSettingSpec& spec) { return spec.Key == name; });
+    return found == settings.end() ? nullptr : &*found;
 }
 
 std::string ZoomRefusal(std::string_view asked)
@@ -39,8 +68,9 @@ std::string ZoomRefusal(std::string_view asked)
 } // namespace
 
 TCommandLineAnswer AnswerCommandLine(std::span<const std::string> arguments, const TProgramIdentity& identity,
-                                     const TToolkitOptions& toolkitOptions)
+                                     std::span<const TSettingSpec> settings, const TToolkitOptions& toolkitOptions)
 {
+    auto refuse = [&](const std::string& why) { return Refused(identity, settings, why); };
     TCommandLineAnswer answer;
     bool help = false;
     bool version = false;
@@ -57,23 +87,43 @@ TCommandLineAnswer AnswerCommandLine(std::span<const std::string> arguments, con
             else if (at + 1 < arguments.size())
                 value = arguments[++at];
             else
-                return Refused(identity, "Hiányzó érték ez után: " + Quoted(argument) + ".");
+                return refuse("Hiányzó érték ez után: " + Quoted(argument) + ".");
             const auto zoom = zoom::Parse(value);
             if (!zoom)
-                return Refused(identity, ZoomRefusal(value));
+                return refuse(ZoomRefusal(value));
             answer.Zoom = *zoom;
+        } else if (const TSettingSpec* spec = SettingOf(argument, settings)) {
+            const std::size_t equals = argument.find('=');
+            std::optional<int> value;
+            if (spec->Switch && equals == std::string_view::npos) {
+                value = 1;
+            } else if (spec->Switch) {
+                return refuse("A(z) " + Quoted("--" + std::string(spec->Key)) + " kapcsolónak nincs értéke.");
+            } else {
+                std::string_view text;
+                if (equals != std::string_view::npos)
+                    text = argument.substr(equals + 1);
+                else if (at + 1 < arguments.size())
+                    text = arguments[++at];
+                else
+                    return refuse("Hiányzó érték ez után: " + Quoted(argument) + ".");
+                value = ParseSetting(*spec, text);
+                if (!value)
+                    return refuse(SettingRefusal(*spec, text));
+            }
+            answer.Setup[std::string(spec->Key)] = *value;
         } else if (const auto values = toolkitOptions ? toolkitOptions(argument) : std::nullopt) {
             // The toolkit's, with its values: it reads them itself.
             at += static_cast<std::size_t>(*values);
         } else if (argument.starts_with("-") && argument != "-") {
-            return Refused(identity, "Ismeretlen kapcsoló: " + Quoted(argument) + ".");
+            return refuse("Ismeretlen kapcsoló: " + Quoted(argument) + ".");
         } else {
-            return Refused(identity, "Váratlan argumentum: " + Quoted(argument) + ".");
+            return refuse("Váratlan argumentum: " + Quoted(argument) + ".");
         }
     }
     if (help) {
         answer.ExitStatus = 0;
-        answer.Out = Usage(identity);
+        answer.Out = Usage(identity, settings);
     } else if (version) {
         answer.ExitStatus = 0;
         answer.Out = std::string(identity.Name) + " " + identity.Version + "\n";

@@ -10,23 +10,29 @@ const char DesktopKeysHelp[] = "Billentyűk az ablakban:\n"
                                "  Ctrl+-           Kicsinyítés az előző fokozatra.\n"
                                "  Ctrl+0           Eredeti méret (1).\n"
                                "  F11              Teljes képernyő, ahol a bemutató kitölti a képernyőt;\n"
-                               "                   F11 vagy Esc visszaállítja a korábbi nagyítást.\n";
+                               "                   F11 vagy Esc visszaállítja a korábbi nagyítást.\n"
+                               "  P                Megállítja a mozgást, újra megnyomva folytatja;\n"
+                               "                   egy kattintás a képre ugyanezt teszi.\n"
+                               "  L                Megállítva egy lépéssel továbbviszi a mozgást.\n"
+                               "  Ctrl+S           Elmenti a képet PNG-fájlba, a Képek mappába.\n"
+                               "  Ctrl+C           A vágólapra másolja a képet (kijelölt szöveg\n"
+                               "                   mellett a szöveget).\n";
 
-std::optional<TZoomCommand> TDesktopZoom::CommandFor(TDesktopKey key, TKeyModifiers modifiers) const
+std::optional<TZoomCommand> TDesktopZoom::CommandFor(TKey key, TKeyModifiers modifiers) const
 {
     switch (key) {
-    case TDesktopKey::Plus:
-    case TDesktopKey::Equals:
+    case TKey::Plus:
+    case TKey::Equals:
         return modifiers.Control && !modifiers.Alt ? std::optional(TZoomCommand::In) : std::nullopt;
-    case TDesktopKey::Minus:
+    case TKey::Minus:
         return modifiers.Control && !modifiers.Alt ? std::optional(TZoomCommand::Out) : std::nullopt;
-    case TDesktopKey::Zero:
+    case TKey::Zero:
         return modifiers.Control && !modifiers.Alt ? std::optional(TZoomCommand::Reset) : std::nullopt;
-    case TDesktopKey::F11:
+    case TKey::F11:
         return !modifiers.Control && !modifiers.Alt ? std::optional(TZoomCommand::ToggleFullScreen) : std::nullopt;
-    case TDesktopKey::Escape:
+    case TKey::Escape:
         return fullScreen_ ? std::optional(TZoomCommand::LeaveFullScreen) : std::nullopt;
-    case TDesktopKey::Other:
+    default:
         break;
     }
     return std::nullopt;

@@ -8,25 +8,20 @@
 // already fills what there is. Escape is taken only while full screen, and F11 only on its own
 // or with Shift: with Ctrl or Alt held it is someone else's shortcut.
 //
-// A desktop front end names the key its user pressed (TDesktopKey) and carries out what
-// changed: it resizes the window to the new zoom, or shows it full screen or as before.
+// A desktop front end names the key its user pressed (platform/core/Keys.h) and carries out
+// what changed: it resizes the window to the new zoom, or shows it full screen or as before.
 #pragma once
+
+#include "platform/core/Keys.h"
 
 #include <optional>
 
 enum class TZoomCommand { In, Out, Reset, ToggleFullScreen, LeaveFullScreen };
 
-// The keys the zoom listens to, as a front end reads them from its toolkit's key events.
-enum class TDesktopKey { Plus, Equals, Minus, Zero, F11, Escape, Other };
+using TDesktopKey = TKey;
 
-struct TKeyModifiers {
-    bool Control = false;
-    bool Alt = false;
-    bool Shift = false;
-};
-
-// What each key does to the zoom, in Hungarian, for a command line's help: a heading and a line
-// for each key.
+// What the window's keys do, the zoom's and the form's (platform/core/Keys.h), in Hungarian, for
+// a command line's help: a heading and a line for each key.
 extern const char DesktopKeysHelp[];
 
 class TDesktopZoom {
@@ -41,7 +36,7 @@ public:
 
     // What a key asks of the zoom now, if anything; a key that asks nothing is the window's
     // controls' or the system's.
-    std::optional<TZoomCommand> CommandFor(TDesktopKey key, TKeyModifiers modifiers) const;
+    std::optional<TZoomCommand> CommandFor(TKey key, TKeyModifiers modifiers) const;
     // Carries out a command; true when the zoom or full screen changed.
     bool Apply(TZoomCommand command);
     // The zoom the window starts at, or is set to: not while full screen.

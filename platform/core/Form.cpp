@@ -7,8 +7,10 @@
 #include "platform/core/GraphicControls.h"
 #include "platform/core/NativeApplication.h"
 #include "platform/core/Raster.h"
+#include "platform/core/Timer.h"
 
 #include <algorithm>
+#include <ctime>
 #include <exception>
 #include <iterator>
 #include <utility>
@@ -30,12 +32,100 @@ void TForm::SetDesignPlace(const TRect& outer)
 
 void TForm::SetCaption(const std::string& caption)
 {
-    window_->SetCaption(caption);
+    caption_ = caption;
+    ShowCaption();
 }
 
 void TForm::Describe(const std::string& name, const std::string& description)
 {
-    window_->Describe(name, description);
+    accessibleName_ = name;
+    description_ = description;
+    ShowCaption();
+}
+
+void TForm::ShowCaption()
+{
+    if (!paused_) {
+        window_->SetCaption(caption_);
+        window_->Describe(accessibleName_, description_);
+        return;
+    }
+    window_->SetCaption(caption_ + " – megállítva");
+    window_->Describe(accessibleName_, "Megállítva: a P billentyű vagy egy kattintás a képre folytatja, az L egy "
+                                       "lépéssel továbbviszi. "
+                                           + description_);
+}
+
+void TForm::SetPaused(bool paused)
+{
+    if (paused == paused_)
+        return;
+    paused_ = paused;
+    if (paused_) {
+        stood_.clear();
+        for (TTimer* timer : timers_) {
+            if (timer->Enabled()) {
+                stood_.push_back(timer);
+                timer->SetEnabled(false);
+            }
+        }
+    } else {
+        // From now on: the time that stood still is not made up.
+        for (TTimer* timer : stood_)
+            timer->SetEnabled(true);
+        stood_.clear();
+    }
+    ShowCaption();
+}
+
+void TForm::StepOnce()
+{
+    if (!paused_)
+        return;
+    const std::vector<TTimer*> stepping = stood_;
+    for (TTimer* timer : stepping)
+        timer->Fire();
+}
+
+TRect TForm::PictureArea() const
+{
+    return ClientRect();
+}
+
+TPicture TForm::PictureToSave() const
+{
+    const TPicture& pixels = picture_.Pixels();
+    return pixels.Copy(Overlap(raster::ToDevice(PictureArea(), pixels.Ratio()), pixels.Area()));
+}
+
+std::string TForm::PictureFileName() const
+{
+    const std::time_t now = std::time(nullptr);
+    char stamp[32] = "";
+    if (const std::tm* local = std::localtime(&now))
+        std::strftime(stamp, sizeof stamp, " %Y-%m-%d %H.%M", local);
+    return programName_ + stamp + ".png";
+}
+
+void TForm::SavePicture()
+{
+    window_->SavePicture(PictureToSave(), PictureFileName(), WriteFragment(CurrentSetup(), settingSpecs_));
+}
+
+void TForm::CopyPicture()
+{
+    window_->CopyPicture(PictureToSave(), WriteFragment(CurrentSetup(), settingSpecs_));
+}
+
+void TForm::ShowSetup()
+{
+    if (settingSpecs_.empty())
+        return;
+    std::string setup = WriteFragment(CurrentSetup(), settingSpecs_);
+    if (setup == shownSetup_)
+        return;
+    shownSetup_ = std::move(setup);
+    window_->ShowSetup(shownSetup_);
 }
 
 void TForm::SetColor(TColor color)
@@ -68,6 +158,7 @@ void TForm::Dispatch(const std::function<void()>& handler)
     }
     RepaintInvalidated();
     ShowChanges();
+    ShowSetup();
 }
 
 void TForm::RunCreation()
@@ -170,6 +261,17 @@ void TForm::RemoveGraphicControl(TGraphicControl* control)
     std::erase(graphicControls_, control);
 }
 
+void TForm::AddTimer(TTimer* timer)
+{
+    timers_.push_back(timer);
+}
+
+void TForm::RemoveTimer(TTimer* timer)
+{
+    std::erase(timers_, timer);
+    std::erase(stood_, timer);
+}
+
 void TForm::AddControl(TWinControl* control)
 {
     controls_.push_back(control);
@@ -217,6 +319,36 @@ void TForm::BeforeShowing()
     NoteCall();
     RepaintInvalidated();
     ShowChanges();
+}
+
+bool TForm::KeyPressed(TKey key, TKeyModifiers modifiers)
+{
+    NoteCall();
+    if (modifiers.Alt)
+        return false;
+    if (modifiers.Control) {
+        if (key == TKey::S)
+            Dispatch([this] { SavePicture(); });
+        else if (key == TKey::C)
+            Dispatch([this] { CopyPicture(); });
+        return key == TKey::S || key == TKey::C;
+    }
+    if (key == TKey::P) {
+        Dispatch([this] { SetPaused(!paused_); });
+        return true;
+    }
+    // A step is only for a paused form; running, the key is left to others.
+    if (key == TKey::L && paused_) {
+        Dispatch([this] { StepOnce(); });
+        return true;
+    }
+    return false;
+}
+
+void TForm::PictureClicked()
+{
+    NoteCall();
+    Dispatch([this] { SetPaused(!paused_); });
 }
 
 void TForm::FitPixelsToClient()

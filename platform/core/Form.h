@@ -8,6 +8,11 @@
 // (where a graphic control moved, where a resize uncovered the window) are filled with the
 // window's colour and get their graphic controls painted again, after the running handler
 // returns.
+//
+// A form's user may pause it (P, or a click on its picture) and step it a tick at a time while
+// paused (L): its timers stand, and go on from where they stood, never catching up; its caption
+// and description say so. Ctrl+S saves its picture, Ctrl+C copies it; a program says which part
+// of the picture is worth a picture (PictureArea) and what it is set to (CurrentSetup).
 #pragma once
 
 #include "platform/core/Canvas.h"
@@ -17,6 +22,7 @@
 #include "platform/core/NativeWindow.h"
 #include "platform/core/Picture.h"
 #include "platform/core/RecordedPicture.h"
+#include "platform/core/Setup.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +32,7 @@
 #include <vector>
 
 class TGraphicControl;
+class TTimer;
 class TWinControl;
 
 class TForm : private TWindowEvents {
@@ -58,6 +65,8 @@ public:
     void SetCaption(const std::string& caption);
     // What a screen reader says of the window: its name, then its description.
     void Describe(const std::string& name, const std::string& description);
+    // The program's name, which a saved picture's file is named after.
+    void SetProgramName(const std::string& name) { programName_ = name; }
     void SetColor(TColor color);
     TColor Color() const { return color_; }
     // The window's font: its controls' font, and the canvas's until a handler changes it.
@@ -86,6 +95,28 @@ public:
     // The front end's window.
     TNativeWindow& Window() const { return *window_; }
 
+    // The settings the program takes (platform/core/Setup.h), none unless it declares them.
+    std::span<const TSettingSpec> SettingSpecs() const { return settingSpecs_; }
+    // Sets the form as a command line or an address asks, before its first tick.
+    virtual void ApplySetup(const TSetup&) {}
+    // What the form is set to now, in the words of its settings.
+    virtual TSetup CurrentSetup() const { return {}; }
+
+    bool Paused() const { return paused_; }
+    void SetPaused(bool paused);
+    // One tick of every timer that stood when the form was paused; only while paused.
+    void StepOnce();
+
+    // The part of the picture a saved or copied picture holds (logical pixels): all of it,
+    // unless the program says otherwise.
+    virtual TRect PictureArea() const;
+    // That part of the picture at its device pixels.
+    TPicture PictureToSave() const;
+    // The file a saved picture is named: the program's name, the date and the time, to the minute.
+    std::string PictureFileName() const;
+    void SavePicture();
+    void CopyPicture();
+
     // The graphic control of that name, or none.
     TGraphicControl* FindGraphicControl(std::string_view name) const;
 
@@ -93,6 +124,8 @@ public:
     void RemoveGraphicControl(TGraphicControl* control);
     void AddControl(TWinControl* control);
     void RemoveControl(TWinControl* control);
+    void AddTimer(TTimer* timer);
+    void RemoveTimer(TTimer* timer);
     // Hands the window its controls in the order of their TabOrder.
     void ArrangeTabOrder();
 
@@ -101,9 +134,15 @@ private:
     void WindowResized() override;
     void BeforeShowing() override;
     const TPicture& Picture() const override { return picture_.Pixels(); }
+    bool KeyPressed(TKey key, TKeyModifiers modifiers) override;
+    void PictureClicked() override;
 
     // Counts a call of the window that comes before the form is made.
     void NoteCall();
+    // The caption and description the window shows: the form's, and whether it is paused.
+    void ShowCaption();
+    // Tells the window what the form is set to, when that changed.
+    void ShowSetup();
     TRect ClientRect() const;
     void FitPixelsToClient();
     void Repaint(std::span<const TRect> areas, const TRect& bounds);
@@ -118,4 +157,17 @@ private:
     bool activated_ = false;
     bool made_ = false;
     int callsWhileMaking_ = 0;
+    std::string caption_;
+    std::string accessibleName_;
+    std::string description_;
+    std::string programName_;
+    std::span<const TSettingSpec> settingSpecs_;
+    std::string shownSetup_;
+    std::vector<TTimer*> timers_;
+    std::vector<TTimer*> stood_; // the timers that ran when the form was paused
+    bool paused_ = false;
+
+protected:
+    // The settings the program takes, for its setup to be written in their words.
+    void DeclareSettings(std::span<const TSettingSpec> specs) { settingSpecs_ = specs; }
 };

@@ -7,18 +7,22 @@
 #pragma once
 
 #include "platform/core/ProgramIdentity.h"
+#include "platform/core/Setup.h"
 
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 
 class TForm;
 
 // Starts the toolkit, has createMainForm() make the main window, shows it and runs the events:
-// returns the program's exit status when they end. A front end may answer the command line
-// first (--help, --version) without making the form.
-int RunApplication(int& argc, char** argv, const TProgramIdentity& identity,
+// returns the program's exit status when they end. A desktop answers its command line first
+// (platform/core/CommandLine.h: --help, --version, a refusal) without making the form; the
+// form starts at the zoom and with the settings (`settings`, the program's own) its command
+// line or address asks for (StartMainForm, platform/core/Application.h).
+int RunApplication(int& argc, char** argv, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm);
 
 // The system's colour (clBtnFace, clBtnShadow, clBtnHighlight) as 0xRRGGBB, as it is now.

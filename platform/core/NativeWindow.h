@@ -21,6 +21,7 @@
 
 #include "platform/core/Font.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/Keys.h"
 #include "platform/core/NativeControls.h"
 #include "platform/core/Picture.h"
 
@@ -39,6 +40,10 @@ public:
     virtual void BeforeShowing() = 0;
     // The picture to show: the form's recorded picture, as it stands.
     virtual const TPicture& Picture() const = 0;
+    // A key that no control took (platform/core/Keys.h); true when the form took it.
+    virtual bool KeyPressed(TKey key, TKeyModifiers modifiers) = 0;
+    // A click or a tap on the picture, where no control stands.
+    virtual void PictureClicked() = 0;
 
 protected:
     ~TWindowEvents() = default;
@@ -69,6 +74,16 @@ public:
     virtual void ShowChanged(std::span<const TRect> changed) = 0;
     // The order the keyboard focus goes round the controls in.
     virtual void SetTabOrder(std::span<TNativeControl* const> controls) = 0;
+
+    // What the form is set to, as a page's address writes it ("frekvencia=320&fazis=90",
+    // platform/core/Setup.h): a page's address follows it; it is what a saved picture says.
+    virtual void ShowSetup(const std::string& fragment) = 0;
+    // The user asked to save `picture` (device pixels, at its ratio) as a PNG file named `name`
+    // (".png" included) with `setup` in a text chunk: through the system's own way of choosing
+    // where, starting in the user's pictures folder; a page downloads it.
+    virtual void SavePicture(const TPicture& picture, const std::string& name, const std::string& setup) = 0;
+    // The user asked to copy `picture` to the clipboard as an image.
+    virtual void CopyPicture(const TPicture& picture, const std::string& setup) = 0;
 
     virtual std::unique_ptr<TNativeLabel> CreateLabel() = 0;
     virtual std::unique_ptr<TNativeEdit> CreateEdit(TEditEvents& events) = 0;

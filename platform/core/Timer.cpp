@@ -13,7 +13,13 @@ TTimer::TTimer(TForm& owner, int intervalMs, std::function<void()> onTimer)
     , onTimer_(std::move(onTimer))
     , native_(CreateNativeTimer([this] { Fire(); }))
 {
+    owner_.AddTimer(this);
     native_->Start(intervalMs_);
+}
+
+TTimer::~TTimer()
+{
+    owner_.RemoveTimer(this);
 }
 
 void TTimer::SetEnabled(bool enabled)

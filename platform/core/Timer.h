@@ -16,6 +16,9 @@ class TTimer {
 public:
     // Starts at once, as a timer enabled in the layout does.
     TTimer(TForm& owner, int intervalMs, std::function<void()> onTimer);
+    ~TTimer();
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
 
     int Interval() const { return intervalMs_; }
     bool Enabled() const { return native_->Active(); }

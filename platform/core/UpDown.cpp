@@ -67,5 +67,8 @@ void TUpDown::Repeat()
 
 void TUpDown::MoveBy(int direction)
 {
+    const int was = position_;
     SetPosition(position_ + direction * range_.Increment);
+    if (position_ != was && OnChange)
+        OnChange();
 }

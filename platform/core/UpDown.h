@@ -14,6 +14,7 @@
 #include "platform/core/NativeControls.h"
 #include "platform/core/NativeTimer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ public:
     int Min() const { return range_.Min; }
     int Max() const { return range_.Max; }
     int Increment() const { return range_.Increment; }
+
+    // The user moved the position: an arrow, its repeat or a key.
+    std::function<void()> OnChange;
 
     // What a screen reader says of the upper (+1) or the lower (-1) arrow.
     void DescribeArrow(int direction, const std::string& name, const std::string& description);

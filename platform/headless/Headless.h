@@ -15,7 +15,9 @@
 #pragma once
 
 #include "platform/core/FrameClock.h"
+#include "platform/core/Picture.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,8 +54,13 @@ public:
     void Add(THeadlessWindow* window);
     void Remove(THeadlessWindow* window);
 
-    // The system's clipboard, as text.
+    // The system's clipboard: a text, or a picture with the setup it shows.
     std::string Clipboard;
+    TPicture ClipboardPicture;
+    std::string ClipboardSetup;
+    // Where a saved picture goes (the user's pictures folder), and the last one saved there.
+    std::filesystem::path PicturesFolder = std::filesystem::temp_directory_path();
+    std::filesystem::path LastSaved;
     // What the application-wide handler was told, one line an exception.
     std::vector<std::string> Reports;
 

@@ -7,6 +7,7 @@
 // light grey), and what escapes a handler is kept for the test to read and written to
 // standard error.
 
+#include "platform/core/Application.h"
 #include "platform/core/Colors.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Form.h"
@@ -36,18 +37,16 @@ void SetRunScript(std::function<int(TForm&)> script)
 
 } // namespace headless
 
-int RunApplication(int& argc, char** argv, const TProgramIdentity& identity,
+int RunApplication(int& argc, char** argv, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    const TCommandLineAnswer answer = AnswerCommandLine(arguments, identity);
+    const TCommandLineAnswer answer = AnswerCommandLine(arguments, identity, settings);
     std::fputs(answer.Out.c_str(), stdout);
     std::fputs(answer.Error.c_str(), stderr);
     if (answer.ExitStatus)
         return *answer.ExitStatus;
-    const std::unique_ptr<TForm> mainForm = createMainForm();
-    mainForm->Window().SetZoom(answer.Zoom);
-    mainForm->Show();
+    const std::unique_ptr<TForm> mainForm = StartMainForm(createMainForm, identity, answer.Zoom, answer.Setup);
     headless::TSession::Instance().DeliverPending();
     return RunScript() ? RunScript()(*mainForm) : 0;
 }

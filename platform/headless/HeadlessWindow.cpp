@@ -6,6 +6,7 @@
 #include "platform/core/Raster.h"
 #include "platform/core/Zoom.h"
 #include "platform/headless/Headless.h"
+#include "platform/headless/Png.h"
 
 #include <algorithm>
 #include <utility>
@@ -92,6 +93,34 @@ std::unique_ptr<TNativeCheckBox> THeadlessWindow::CreateCheckBox(TCheckBoxEvents
 std::unique_ptr<TNativeSpinArrows> THeadlessWindow::CreateSpinArrows(TSpinEvents& events)
 {
     return std::make_unique<THeadlessSpinArrows>(*this, events);
+}
+
+void THeadlessWindow::SavePicture(const TPicture& picture, const std::string& name, const std::string& setup)
+{
+    TSession& session = TSession::Instance();
+    session.LastSaved = session.PicturesFolder / name;
+    WritePng(session.LastSaved, picture, setup);
+}
+
+void THeadlessWindow::CopyPicture(const TPicture& picture, const std::string& setup)
+{
+    TSession& session = TSession::Instance();
+    session.ClipboardPicture = picture.Copy();
+    session.ClipboardSetup = setup;
+    session.Clipboard.clear();
+}
+
+bool THeadlessWindow::PressKey(TKey key, TKeyModifiers modifiers)
+{
+    const bool taken = events_.KeyPressed(key, modifiers);
+    TSession::Instance().DeliverPending();
+    return taken;
+}
+
+void THeadlessWindow::ClickPicture()
+{
+    events_.PictureClicked();
+    TSession::Instance().DeliverPending();
 }
 
 void THeadlessWindow::Resize(TSize screenPixels)

@@ -36,6 +36,11 @@ public:
     void Show() override;
     void ShowChanged(std::span<const TRect> changed) override;
     void SetTabOrder(std::span<TNativeControl* const> controls) override;
+    void ShowSetup(const std::string& fragment) override { setup_ = fragment; }
+    // Saved at once as a PNG file (platform/headless/Png.h) in the session's pictures folder,
+    // as a user would accept the save dialog's suggestion.
+    void SavePicture(const TPicture& picture, const std::string& name, const std::string& setup) override;
+    void CopyPicture(const TPicture& picture, const std::string& setup) override;
 
     std::unique_ptr<TNativeLabel> CreateLabel() override;
     std::unique_ptr<TNativeEdit> CreateEdit(TEditEvents& events) override;
@@ -50,6 +55,8 @@ public:
     bool Visible() const { return visible_; }
     double Zoom() const { return zoom_; }
     const TRect& PlacedAt() const { return placed_; }
+    // What the form last said it is set to.
+    const std::string& Setup() const { return setup_; }
 
     // The client area in the screen's logical pixels (zoom included), as a user or the window
     // manager sizes it; the form is told.
@@ -80,6 +87,10 @@ public:
     void Tab(bool backwards = false);
     // A key pressed in the window: to the control with the focus.
     bool Key(const std::string& key);
+    // A key no control takes (platform/core/Keys.h), to the form; true when it took it.
+    bool PressKey(TKey key, TKeyModifiers modifiers = {});
+    // A click on the picture, where no control stands.
+    void ClickPicture();
 
     // What the session delivers between ticks: the first activation after showing, and the
     // picture's pending rectangles shown.
@@ -97,6 +108,7 @@ private:
 
     TWindowEvents& events_;
     std::string caption_;
+    std::string setup_;
     std::string accessibleName_;
     std::string accessibleDescription_;
     TFont font_;

@@ -3,6 +3,7 @@
 
 #include "platform/qt/Application.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Form.h"
 #include "platform/core/NativeApplication.h"
@@ -101,11 +102,11 @@ int TApplication::Run()
 
 // The command line is answered before Qt starts, so that --help, --version and a refusal need no
 // display; Qt's own options are left in argv for it to take.
-int RunApplication(int& argc, char** argv, const TProgramIdentity& identity,
+int RunApplication(int& argc, char** argv, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    const TCommandLineAnswer answer = AnswerCommandLine(arguments, identity, QtOwnOption);
+    const TCommandLineAnswer answer = AnswerCommandLine(arguments, identity, settings, QtOwnOption);
     std::fputs(answer.Out.c_str(), stdout);
     std::fputs(answer.Error.c_str(), stderr);
     if (answer.ExitStatus)
@@ -115,9 +116,7 @@ int RunApplication(int& argc, char** argv, const TProgramIdentity& identity,
     Application.Initialize();
     Application.Identify(identity);
     // Declared after the application object, so the form goes before it.
-    const std::unique_ptr<TForm> mainForm = createMainForm();
-    mainForm->Window().SetZoom(answer.Zoom);
-    mainForm->Show();
+    const std::unique_ptr<TForm> mainForm = StartMainForm(createMainForm, identity, answer.Zoom, answer.Setup);
     return Application.Run();
 }
 

@@ -74,6 +74,11 @@ void TQtEdit::keyPressEvent(QKeyEvent* event)
     const int direction = ArrowDirection(event);
     if (direction != 0 && events_.ArrowKey(direction))
         return;
+    // With no text selected, Ctrl+C is the window's: it copies the picture.
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
+        event->ignore();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -8,12 +8,19 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -21,24 +28,33 @@
 
 namespace {
 
-// The key of the zoom (platform/core/DesktopZoom.h) a key event is.
-TDesktopKey DesktopKeyOf(const QKeyEvent* event)
+// The key of the window (platform/core/Keys.h) a key event is: by Qt's key, which for a letter
+// is the letter whatever the modifiers held.
+TKey KeyOf(const QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Plus:
-        return TDesktopKey::Plus;
+        return TKey::Plus;
     case Qt::Key_Equal:
-        return TDesktopKey::Equals;
+        return TKey::Equals;
     case Qt::Key_Minus:
-        return TDesktopKey::Minus;
+        return TKey::Minus;
     case Qt::Key_0:
-        return TDesktopKey::Zero;
+        return TKey::Zero;
     case Qt::Key_F11:
-        return TDesktopKey::F11;
+        return TKey::F11;
     case Qt::Key_Escape:
-        return TDesktopKey::Escape;
+        return TKey::Escape;
+    case Qt::Key_P:
+        return TKey::P;
+    case Qt::Key_L:
+        return TKey::L;
+    case Qt::Key_S:
+        return TKey::S;
+    case Qt::Key_C:
+        return TKey::C;
     default:
-        return TDesktopKey::Other;
+        return TKey::Other;
     }
 }
 
@@ -224,14 +240,47 @@ bool TQtWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
-// The controls take the keys they know first; what they leave comes here.
+// The controls take the keys they know first; what they leave comes here: the zoom's, then
+// the form's.
 void TQtWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (const auto command = zoom_.CommandFor(DesktopKeyOf(event), ModifiersOf(event))) {
+    const TKey key = KeyOf(event);
+    const TKeyModifiers modifiers = ModifiersOf(event);
+    if (const auto command = zoom_.CommandFor(key, modifiers)) {
         Command(*command);
         return;
     }
+    if (events_.KeyPressed(key, modifiers))
+        return;
     QWidget::keyPressEvent(event);
+}
+
+// The controls are children of their own: a press here is on the picture.
+void TQtWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        events_.PictureClicked();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TQtWindow::SavePicture(const TPicture& picture, const std::string& name, const std::string& setup)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QDir().mkpath(folder);
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("A kép mentése"),
+                                                      QDir(folder).filePath(QString::fromStdString(name)),
+                                                      QStringLiteral("PNG-kép (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!PictureImage(picture, setup).save(path, "PNG"))
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("A képet nem sikerült menteni ide: %1").arg(path));
+}
+
+void TQtWindow::CopyPicture(const TPicture& picture, const std::string& setup)
+{
+    QGuiApplication::clipboard()->setImage(PictureImage(picture, setup));
 }
 
 void TQtWindow::paintEvent(QPaintEvent* event)
@@ -262,6 +311,17 @@ void TQtWindow::resizeEvent(QResizeEvent* event)
         }
     }
     events_.WindowResized();
+}
+
+QImage TQtWindow::PictureImage(const TPicture& picture, const std::string& setup)
+{
+    QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
+                 static_cast<qsizetype>(picture.Stride() * sizeof(TPixel)), QImage::Format_ARGB32_Premultiplied);
+    // Opaque pixels: saved as RGB, and a copy of its own, as the picture is a temporary.
+    QImage owned = image.convertToFormat(QImage::Format_RGB32);
+    if (!setup.empty())
+        owned.setText(QStringLiteral("Setup"), QString::fromStdString(setup));
+    return owned;
 }
 
 const QImage& TQtWindow::Image()

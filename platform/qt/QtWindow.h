@@ -37,6 +37,11 @@ public:
     void Show() override;
     void ShowChanged(std::span<const TRect> changed) override;
     void SetTabOrder(std::span<TNativeControl* const> controls) override;
+    // A desktop has no address: a saved picture says the setup.
+    void ShowSetup(const std::string&) override {}
+    // Through the save dialog, starting in the user's pictures folder; with Qt's PNG writer.
+    void SavePicture(const TPicture& picture, const std::string& name, const std::string& setup) override;
+    void CopyPicture(const TPicture& picture, const std::string& setup) override;
 
     std::unique_ptr<TNativeLabel> CreateLabel() override;
     std::unique_ptr<TNativeEdit> CreateEdit(TEditEvents& events) override;
@@ -51,6 +56,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -67,6 +73,8 @@ private:
     void ApplyZoom();
     // The form's picture as a QImage over the same pixels.
     const QImage& Image();
+    // A picture as an image of its own, with the setup it shows among its texts.
+    static QImage PictureImage(const TPicture& picture, const std::string& setup);
 
     TWindowEvents& events_;
     TDesktopZoom zoom_;

@@ -5,6 +5,7 @@
 // is started, the main form made and shown, and the page's events run the program from then on
 // (the web_* functions below, which the page calls). The form lives as long as the page.
 
+#include "platform/core/Application.h"
 #include "platform/core/Form.h"
 #include "platform/core/NativeApplication.h"
 #include "platform/core/NativeTimer.h"
@@ -37,10 +38,12 @@ std::unique_ptr<TNativeTimer> CreateNativeTimer(std::function<void()> fire)
     return std::make_unique<TFrameClockTimer>(clock, std::move(fire));
 }
 
-int RunApplication(int&, char**, const TProgramIdentity&, const std::function<std::unique_ptr<TForm>()>& createMainForm)
+// The address's fragment sets the form; its zoom is the window's own to follow (platform/web/WebWindow.h).
+int RunApplication(int&, char**, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
+                   const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
-    static const std::unique_ptr<TForm> mainForm = createMainForm();
-    mainForm->Show();
+    static const std::unique_ptr<TForm> mainForm =
+        StartMainForm(createMainForm, identity, std::nullopt, ReadFragment(AddressFragment(), settings).Setup);
     // Listening starts with the form shown: a page that has the focus already activates it.
     web_page_start();
     return 0;
@@ -81,6 +84,17 @@ EMSCRIPTEN_KEEPALIVE void web_resized()
 EMSCRIPTEN_KEEPALIVE void web_activated()
 {
     TWebPage::Instance().Activated();
+}
+
+EMSCRIPTEN_KEEPALIVE int web_key(int typed, int control, int alt, int shift)
+{
+    const TKeyModifiers modifiers{control != 0, alt != 0, shift != 0};
+    return TWebPage::Instance().KeyPressed(KeyOfCharacter(static_cast<char32_t>(typed)), modifiers) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_picture_clicked()
+{
+    TWebPage::Instance().PictureClicked();
 }
 
 EMSCRIPTEN_KEEPALIVE int web_edit_arrow(int control, int direction)

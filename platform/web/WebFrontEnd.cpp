@@ -8,6 +8,15 @@
 
 #include <algorithm>
 
+std::string AddressFragment()
+{
+    char fragment[1024];
+    const int length = web_address_fragment(fragment, sizeof fragment);
+    if (length < 0 || length >= int(sizeof fragment))
+        return {};
+    return std::string(fragment, std::size_t(length));
+}
+
 TWebControl::TWebControl(TWebControlKind kind)
     : kind_(kind)
     , id_(web_create_control(static_cast<int>(kind)))
@@ -123,4 +132,18 @@ void TWebPage::Activated()
 {
     for (TWebWindow* window : windows_)
         window->Activated();
+}
+
+bool TWebPage::KeyPressed(TKey key, TKeyModifiers modifiers)
+{
+    bool taken = false;
+    for (TWebWindow* window : windows_)
+        taken = window->KeyPressed(key, modifiers) || taken;
+    return taken;
+}
+
+void TWebPage::PictureClicked()
+{
+    for (TWebWindow* window : windows_)
+        window->PictureClicked();
 }

@@ -8,10 +8,15 @@
 
 #include "platform/core/FrameClock.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/Keys.h"
 
+#include <string>
 #include <vector>
 
 class TWebWindow;
+
+// The page's address fragment, with its "#"; none when it is longer than any setup writes.
+std::string AddressFragment();
 
 // The kinds of control the page makes, numbered as platform/web/WebPage.h numbers them.
 enum class TWebControlKind { Label, Edit, CheckBox, SpinArrows };
@@ -64,6 +69,9 @@ public:
     void VisibilityChanged(bool visible, double now);
     void Resized();
     void Activated();
+    // A key no control took; true when the form took it.
+    bool KeyPressed(TKey key, TKeyModifiers modifiers);
+    void PictureClicked();
     // A control took a new place: what depends on the places of all of them is worked out again.
     void ControlPlaced();
 

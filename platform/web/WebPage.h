@@ -60,4 +60,11 @@ void web_text_pixels(const char* face, int pixels, int bold, int italic, const c
 std::uint32_t web_system_color(int which);
 void web_report(const char* message);
 
+// What the form is set to, for the address's fragment to follow (keeping its zoom).
+void web_show_setup(const char* fragment);
+// A picture of `width` x `height` RGBA pixels, saved as a PNG download named `name` or copied to
+// the clipboard, with `setup` in a text chunk.
+void web_save_picture(const std::uint8_t* rgba, int width, int height, const char* name, const char* setup);
+void web_copy_picture(const std::uint8_t* rgba, int width, int height, const char* setup);
+
 } // extern "C"

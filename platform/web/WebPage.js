@@ -151,6 +151,65 @@ mergeInto(LibraryManager.library, {
       return box;
     },
 
+    // A picture of RGBA pixels as a PNG, by the browser's own encoder, with the setup in a tEXt
+    // chunk (keyword "Setup") put after the header, as PNG's chunks are: length, type, data, CRC.
+    png: function(rgba, width, height, setup, done) {
+      var canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      var pixels = new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4));
+      canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+      canvas.toBlob(function(blob) {
+        if (!setup) return done(blob);
+        blob.arrayBuffer().then(function(buffer) {
+          var encoded = new Uint8Array(buffer);
+          var data = new TextEncoder().encode('Setup\0' + setup);
+          var chunk = new Uint8Array(12 + data.length);
+          var view = new DataView(chunk.buffer);
+          view.setUint32(0, data.length);
+          chunk.set([0x74, 0x45, 0x58, 0x74], 4); // tEXt
+          chunk.set(data, 8);
+          view.setUint32(8 + data.length, Page.crc32(chunk.subarray(4, 8 + data.length)));
+          var headerEnd = 8 + 25; // the signature, then IHDR: 13 bytes of data and 12 of frame
+          done(new Blob([encoded.subarray(0, headerEnd), chunk, encoded.subarray(headerEnd)], {type: 'image/png'}));
+        });
+      }, 'image/png');
+    },
+
+    crcTable: null,
+    crc32: function(bytes) {
+      if (!Page.crcTable) {
+        Page.crcTable = new Uint32Array(256);
+        for (var n = 0; n < 256; ++n) {
+          var c = n;
+          for (var k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+          Page.crcTable[n] = c >>> 0;
+        }
+      }
+      var crc = 0xFFFFFFFF;
+      for (var i = 0; i < bytes.length; ++i) crc = Page.crcTable[(crc ^ bytes[i]) & 0xFF] ^ (crc >>> 8);
+      return (crc ^ 0xFFFFFFFF) >>> 0;
+    },
+
+    // A key no control takes goes to the form; one it takes does nothing else. Ctrl+C with text
+    // selected in a box copies the text, as the browser does.
+    keyDown: function(event) {
+      if (event.defaultPrevented || event.isComposing || event.key.length !== 1 || event.metaKey) return;
+      var box = document.activeElement;
+      var selected = box && box.tagName === 'INPUT' && box.selectionStart !== box.selectionEnd;
+      if (event.ctrlKey && selected && event.key.toLowerCase() === 'c') return;
+      if (_web_key(event.key.codePointAt(0), event.ctrlKey ? 1 : 0, event.altKey ? 1 : 0, event.shiftKey ? 1 : 0))
+        event.preventDefault();
+    },
+
+    // A click or a tap on the picture: on the canvas, or a mouse's on a spin arrow's touch area,
+    // which only a finger or a pen's press takes.
+    pointerDown: function(event) {
+      var onPicture = event.target === Page.canvas() ||
+                      (event.target.classList.contains('touch-area') && event.pointerType === 'mouse');
+      if (onPicture && event.button === 0) _web_picture_clicked();
+    },
+
     // The frame loop: C++ runs the ticks that are due and shows the picture once a frame. A
     // new pixel ratio (a zoom, a move to another screen) is looked for here, as browsers do not
     // all tell it by a resize or a media query's change.
@@ -171,6 +230,8 @@ mergeInto(LibraryManager.library, {
     addEventListener('hashchange', function() { _web_resized(); });
     Page.ratio = devicePixelRatio;
     addEventListener('focus', function() { _web_activated(); });
+    document.addEventListener('keydown', Page.keyDown);
+    document.addEventListener('pointerdown', Page.pointerDown);
     document.addEventListener('visibilitychange', function() {
       _web_visibility(document.visibilityState === 'visible' ? 1 : 0, performance.now());
     });
@@ -383,4 +444,35 @@ mergeInto(LibraryManager.library, {
   },
 
   web_report: function(message) { console.error(UTF8ToString(message)); },
+
+  // The address says what is shown: its fragment is replaced, never added to the history, and
+  // keeps the zoom it asks for.
+  web_show_setup: function(fragment) {
+    var setup = UTF8ToString(fragment);
+    var zoom = /(?:^#|&)(zoom=[^&]*)/.exec(location.hash);
+    var hash = '#' + [setup, zoom ? zoom[1] : ''].filter(function(part) { return part; }).join('&');
+    if (hash !== location.hash && hash !== '#') history.replaceState(history.state, '', hash);
+  },
+
+  web_save_picture__deps: ['$Page'],
+  web_save_picture: function(rgba, width, height, name, setup) {
+    var fileName = UTF8ToString(name);
+    Page.png(rgba, width, height, UTF8ToString(setup), function(blob) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = fileName;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+    });
+  },
+
+  web_copy_picture__deps: ['$Page'],
+  web_copy_picture: function(rgba, width, height, setup) {
+    if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+    Page.png(rgba, width, height, UTF8ToString(setup), function(blob) {
+      navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).catch(function() {});
+    });
+  },
 });

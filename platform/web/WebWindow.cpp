@@ -4,8 +4,9 @@
 #include "platform/web/WebWindow.h"
 
 #include "platform/core/Raster.h"
-#include "platform/web/TouchAreas.h"
+#include "platform/core/Setup.h"
 #include "platform/core/Zoom.h"
+#include "platform/web/TouchAreas.h"
 #include "platform/web/WebControls.h"
 #include "platform/web/WebFrontEnd.h"
 #include "platform/web/WebPage.h"
@@ -14,23 +15,14 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
-// The zoom the page's address asks for: its fragment "#zoom=" and a factor, nothing else.
+// The zoom the page's address asks for among what its fragment says ("#zoom=2", "#...&zoom=2").
 std::optional<double> AskedZoom()
 {
-    constexpr std::string_view Asking = "#zoom=";
-    // Room for any factor zoom::Parse takes (at most 9 digits either side of the point): a
-    // fragment that does not fit asks for no zoom.
-    char fragment[32];
-    const int length = web_address_fragment(fragment, sizeof fragment);
-    if (length < 0 || length >= int(sizeof fragment))
-        return std::nullopt;
-    const std::string_view text(fragment, std::size_t(length));
-    if (!text.starts_with(Asking))
-        return std::nullopt;
-    return zoom::Parse(text.substr(Asking.size()));
+    return ReadFragment(AddressFragment(), {}).Zoom;
 }
 
 // An opaque pixel 0xAARRGGBB as the bytes R, G, B, A of the canvas, in the order memory holds
@@ -38,6 +30,18 @@ std::optional<double> AskedZoom()
 std::uint32_t CanvasPixel(std::uint32_t pixel)
 {
     return (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+}
+
+// All of a picture as the canvas's RGBA bytes.
+std::vector<std::uint32_t> CanvasPixels(const TPicture& picture)
+{
+    std::vector<std::uint32_t> pixels(std::size_t(picture.Width()) * std::size_t(picture.Height()));
+    const TPixelRows<const TPixel> rows(picture);
+    auto to = pixels.begin();
+    const TDeviceRect area = picture.Area();
+    for (int y = area.Top; y < area.Bottom; ++y)
+        to = std::transform(rows.At(area.Left, y), rows.At(area.Right, y), to, CanvasPixel);
+    return pixels;
 }
 
 } // namespace
@@ -271,6 +275,25 @@ void TWebWindow::PresentArea(const TPicture& picture, const TDeviceRect& area)
         web_present(reinterpret_cast<const std::uint8_t*>(rgba_.get()), band.Left, band.Top, band.Width(),
                     band.Height());
     });
+}
+
+void TWebWindow::ShowSetup(const std::string& fragment)
+{
+    web_show_setup(fragment.c_str());
+}
+
+void TWebWindow::SavePicture(const TPicture& picture, const std::string& name, const std::string& setup)
+{
+    const std::vector<std::uint32_t> pixels = CanvasPixels(picture);
+    web_save_picture(reinterpret_cast<const std::uint8_t*>(pixels.data()), picture.Width(), picture.Height(),
+                     name.c_str(), setup.c_str());
+}
+
+void TWebWindow::CopyPicture(const TPicture& picture, const std::string& setup)
+{
+    const std::vector<std::uint32_t> pixels = CanvasPixels(picture);
+    web_copy_picture(reinterpret_cast<const std::uint8_t*>(pixels.data()), picture.Width(), picture.Height(),
+                     setup.c_str());
 }
 
 std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowEvents& events)

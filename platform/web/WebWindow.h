@@ -6,7 +6,8 @@
 // "#zoom=", else the largest at which its design size fits. Its picture goes to a canvas of
 // device pixels, only the rectangles that changed, once a frame; its controls are laid out at
 // the zoom by the page, with the spin arrows' touch areas; its caption is the page's title, its
-// description the canvas's.
+// description the canvas's. The address's fragment follows what the form is set to; a saved
+// picture is a download, a copied one the browser's clipboard's.
 #pragma once
 
 #include "platform/core/NativeWindow.h"
@@ -34,6 +35,9 @@ public:
     void Show() override;
     void ShowChanged(std::span<const TRect> changed) override;
     void SetTabOrder(std::span<TNativeControl* const> controls) override;
+    void ShowSetup(const std::string& fragment) override;
+    void SavePicture(const TPicture& picture, const std::string& name, const std::string& setup) override;
+    void CopyPicture(const TPicture& picture, const std::string& setup) override;
 
     std::unique_ptr<TNativeLabel> CreateLabel() override;
     std::unique_ptr<TNativeEdit> CreateEdit(TEditEvents& events) override;
@@ -45,6 +49,8 @@ public:
     // The viewport, the pixel ratio or the address changed.
     void Resized();
     void Activated() { events_.WindowActivated(); }
+    bool KeyPressed(TKey key, TKeyModifiers modifiers) { return events_.KeyPressed(key, modifiers); }
+    void PictureClicked() { events_.PictureClicked(); }
     void ControlPlaced() { touchAreasStale_ = true; }
 
 private:

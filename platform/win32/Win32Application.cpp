@@ -5,6 +5,7 @@
 // line answered first, then COM for the screen readers, the main form made and shown, and the
 // event loop run until the window is closed.
 
+#include "platform/core/Application.h"
 #include "platform/core/Colors.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Form.h"
@@ -39,10 +40,10 @@ std::uint32_t FromColorRef(COLORREF color)
 
 } // namespace
 
-int RunApplication(int&, char**, const TProgramIdentity& identity,
+int RunApplication(int&, char**, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
-    const TCommandLineAnswer answer = AnswerCommandLine(ProcessArguments(), identity);
+    const TCommandLineAnswer answer = AnswerCommandLine(ProcessArguments(), identity, settings);
     if (!answer.Out.empty())
         WriteToConsole(STD_OUTPUT_HANDLE, answer.Out);
     if (!answer.Error.empty())
@@ -51,10 +52,8 @@ int RunApplication(int&, char**, const TProgramIdentity& identity,
         return *answer.ExitStatus;
 
     const TComApartment apartment;
-    const std::unique_ptr<TForm> mainForm = createMainForm();
+    const std::unique_ptr<TForm> mainForm = StartMainForm(createMainForm, identity, answer.Zoom, answer.Setup);
     dynamic_cast<TWin32Window&>(mainForm->Window()).QuitOnClose();
-    mainForm->Window().SetZoom(answer.Zoom);
-    mainForm->Show();
     return TEventLoop::Instance().Run();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/win32/TimingLog.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Controls.h"
+#include "platform/win32/Win32Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,46 +69,47 @@ long long AreaOf(const std::vector<RECT>& rects)
     });
 }
 
-// The zoom's key (platform/core/DesktopZoom.h) a key is, in any keyboard layout: by the
-// character the key makes without Ctrl ('+' is Shift+3 on a Hungarian keyboard, '=' unshifted on
-// an American one).
-TDesktopKey DesktopKeyOf(const MSG& message)
+// The window's key (platform/core/Keys.h) a key is, in any keyboard layout: by the character the
+// key makes without Ctrl ('+' is Shift+3 on a Hungarian keyboard, '=' unshifted on an American
+// one).
+TKey KeyOf(const MSG& message)
 {
     switch (message.wParam) {
     case VK_ADD:
-        return TDesktopKey::Plus;
+        return TKey::Plus;
     case VK_SUBTRACT:
-        return TDesktopKey::Minus;
+        return TKey::Minus;
     case VK_NUMPAD0:
-        return TDesktopKey::Zero;
+        return TKey::Zero;
     case VK_F11:
-        return TDesktopKey::F11;
+        return TKey::F11;
     case VK_ESCAPE:
-        return TDesktopKey::Escape;
+        return TKey::Escape;
     default:
         break;
     }
     BYTE keys[256];
     if (!GetKeyboardState(keys))
-        return TDesktopKey::Other;
+        return TKey::Other;
     keys[VK_CONTROL] = keys[VK_LCONTROL] = keys[VK_RCONTROL] = 0;
     wchar_t typed[4] = {};
     const UINT scan = (static_cast<UINT>(message.lParam) >> 16) & 0xFF;
     // Flag 4: the keyboard's state (a dead key pending) is left as it was.
     if (ToUnicodeEx(static_cast<UINT>(message.wParam), scan, keys, typed, 4, 4, GetKeyboardLayout(0)) != 1)
-        return TDesktopKey::Other;
-    switch (typed[0]) {
-    case L'+':
-        return TDesktopKey::Plus;
-    case L'=':
-        return TDesktopKey::Equals;
-    case L'-':
-        return TDesktopKey::Minus;
-    case L'0':
-        return TDesktopKey::Zero;
-    default:
-        return TDesktopKey::Other;
-    }
+        return TKey::Other;
+    return KeyOfCharacter(typed[0]);
+}
+
+// Whether text is selected in the edit box `control`, which then copies it on Ctrl+C.
+bool TextSelected(HWND control)
+{
+    wchar_t kind[16] = {};
+    if (!control || !GetClassNameW(control, kind, 16) || lstrcmpiW(kind, L"Edit") != 0)
+        return false;
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start != end;
 }
 
 // The rows of `area` copied from the picture, as a top-down DIB of their own over its memory.
@@ -372,16 +374,30 @@ void TWin32Window::DpiChanged(UINT dpi, const RECT& suggested)
     events_.WindowResized();
 }
 
+// Before any control: the zoom's keys, then the form's (but Ctrl+C where text is selected).
 bool TWin32Window::Shortcut(const MSG& message)
 {
     if (message.message != WM_KEYDOWN)
         return false;
     const TKeyModifiers modifiers{GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0, GetKeyState(VK_SHIFT) < 0};
-    const std::optional<TZoomCommand> command = zoom_.CommandFor(DesktopKeyOf(message), modifiers);
-    if (!command)
+    const TKey key = KeyOf(message);
+    if (const std::optional<TZoomCommand> command = zoom_.CommandFor(key, modifiers)) {
+        Carry(*command);
+        return true;
+    }
+    if (key == TKey::C && modifiers.Control && TextSelected(GetFocus()))
         return false;
-    Carry(*command);
-    return true;
+    return !Holding() && events_.KeyPressed(key, modifiers);
+}
+
+void TWin32Window::SavePicture(const TPicture& picture, const std::string& name, const std::string& setup)
+{
+    SavePictureAs(handle_, picture, name, setup);
+}
+
+void TWin32Window::CopyPicture(const TPicture& picture, const std::string& setup)
+{
+    CopyPictureToClipboard(handle_, picture, setup);
 }
 
 bool TWin32Window::Carry(TZoomCommand command)
@@ -514,6 +530,11 @@ LRESULT TWin32Window::Receive(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_ERASEBKGND:
         return 1; // every pixel comes from the picture
+    case WM_LBUTTONDOWN:
+        // The controls are windows of their own: a press here is on the picture.
+        if (!Holding())
+            events_.PictureClicked();
+        return 0;
     case WM_SIZE:
         if (wParam != SIZE_MINIMIZED) {
             MeasureFrame();

@@ -39,6 +39,10 @@ public:
     void Show() override;
     void ShowChanged(std::span<const TRect> changed) override;
     void SetTabOrder(std::span<TNativeControl* const> controls) override;
+    // A desktop has no address: a saved picture says the setup.
+    void ShowSetup(const std::string&) override {}
+    void SavePicture(const TPicture& picture, const std::string& name, const std::string& setup) override;
+    void CopyPicture(const TPicture& picture, const std::string& setup) override;
 
     std::unique_ptr<TNativeLabel> CreateLabel() override;
     std::unique_ptr<TNativeEdit> CreateEdit(TEditEvents& events) override;
@@ -50,7 +54,8 @@ public:
     static TWin32Window* Find(HWND handle);
     // Closing the window ends the message loop: the main window's.
     void QuitOnClose() { quitOnClose_ = true; }
-    // A key for the window's shortcuts (the zoom keys, F11, Escape); true when it was one.
+    // A key for the window's shortcuts (the zoom keys, F11, Escape, the form's keys); true when
+    // it was one.
     bool Shortcut(const MSG& message);
     // Carries out a zoom command; true when the zoom or full screen changed.
     bool Carry(TZoomCommand command);
