@@ -84,16 +84,14 @@ mergeInto(LibraryManager.library, {
 
     // Whether a pointer let go is over the arrow it pressed: over the element pressed or, for a
     // finger or a pen, the arrow's touch area. A browser may aim a finger's press near an arrow
-    // at the arrow itself, and the finger is let go where it was.
+    // at the arrow itself, and the finger is let go where it was. Asked of the browser's own hit
+    // testing, not of the boxes' rectangles: WebKit gives those of a zoomed layer unzoomed.
     releasedOver: function(event, element, id, direction) {
       var boxes = [element];
       var areas = Page.touchAreas[id];
       if (event.pointerType !== 'mouse' && areas) boxes.push(areas[direction > 0 ? 0 : 1]);
-      return boxes.some(function(box) {
-        var rect = box.getBoundingClientRect();
-        return event.clientX >= rect.left && event.clientX < rect.right &&
-               event.clientY >= rect.top && event.clientY < rect.bottom;
-      });
+      var under = document.elementsFromPoint(event.clientX, event.clientY);
+      return boxes.some(function(box) { return under.indexOf(box) >= 0; });
     },
 
     // The arrows of spin buttons: a focusable group of two buttons, each pressed with any
