@@ -30,29 +30,31 @@ const icons = [
 
 // What every page of the site carries in its head: the manifest, the colour of the browser's
 // bar, the icon a home screen takes where the manifest's is not read, and the service worker,
-// registered once the page has loaded so that it never holds the first picture up. Where a
-// browser refuses it (a page opened as a file), the site runs on without it, silently.
+// registered a second after the page has loaded, so that keeping the site's files never
+// competes with the demo's start. Where a browser refuses it (a page opened as a file), the
+// site runs on without it, silently.
 const siteHead = `<link rel="manifest" href="${manifest}">
 <meta name="theme-color" content="${themeColor}">
 <link rel="apple-touch-icon" href="${icons[0].file}">
 <script>if ('serviceWorker' in navigator) addEventListener('load', function() {
-  navigator.serviceWorker.register('${worker}').catch(function() {});
+  setTimeout(function() { navigator.serviceWorker.register('${worker}').catch(function() {}); }, 1000);
 });</script>`;
 
 // What a page or the index may load from the site's own origin.
 const fromSite = ['connect-src', 'manifest-src', 'worker-src'];
 
 // A single-file page made a page of the site: its WebAssembly written beside it, which a preload
-// link names, so that the download starts as soon as the page's head is read.
+// link at the top of the head names, so that it downloads while the page's script is read.
 function sitePage(singleFile, folder) {
   const name = basename(singleFile, '.html');
-  const embedded = /<script type="application\/octet-stream" id="webassembly">([A-Za-z0-9+/=]*)<\/script>/;
+  const embedded = /<script type="application\/octet-stream" id="webassembly">([A-Za-z0-9+/=]*)<\/script>\n?/;
   let html = readFileSync(singleFile, 'utf8');
   const found = html.match(embedded);
   if (!found) throw new Error(`no WebAssembly in ${singleFile}`);
   writeFileSync(join(folder, `${name}.wasm`), Buffer.from(found[1], 'base64'));
-  html = html.replace(embedded, `<link rel="preload" id="webassembly" href="${name}.wasm" as="fetch" crossorigin>`)
-    .replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/, '<!--content-security-policy-->')
+  html = html.replace(embedded, '')
+    .replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/,
+             `<!--content-security-policy-->\n<link rel="preload" id="webassembly" href="${name}.wasm" as="fetch" crossorigin>`)
     .replace('</head>', `${siteHead}\n</head>`)
     .replace(/(<p class="message" id="no-webassembly" hidden>.*<\/p>)/,
              '$1\n<p class="message" id="not-downloaded" hidden>A bemutató nem töltődött le: a webhelyet először ' +
