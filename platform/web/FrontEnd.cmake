@@ -4,7 +4,8 @@
 # The browser front end's build (DEMOS_FRONT_END web, the web preset, with Emscripten): one HTML
 # page a program and their index (WebPage.cmake), the site made of them (Site.cmake) and a
 # learning platform's package of each (Scorm.cmake), tested in tests/web in headless Chromium
-# and Firefox ESR. The pages are measured by bench/ from the release preset's build.
+# and Firefox ESR and in WebKitGTK. The pages are measured by bench/ from the release preset's
+# build.
 
 # Wasm's own exceptions: a handler's exception reaches the application-wide handler. Bulk
 # memory: block copies and fills are the browser's own, fast before it optimises our code.
