@@ -41,9 +41,10 @@ function unzip(path) {
 }
 
 // What the platform's page offers the demo as `API`, by name: scorm-again's SCORM 1.2 run-time,
-// or one that throws or answers "false" at every call. Each call is noted in `calls` with its
-// arguments, its answer and the run-time's error code after it. Runs in the platform's page.
-function offerRunTime(kind) {
+// or one that throws or answers "false" at every call, or at every call after it has started
+// the session (`startsSession`). Each call is noted in `calls` with its arguments, its answer and the
+// run-time's error code after it. Runs in the platform's page.
+function offerRunTime(kind, startsSession = false) {
   const names = ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSGetLastError',
                  'LMSGetErrorString', 'LMSGetDiagnostic'];
   const real = kind === 'real' ? new Scorm12API({}) : null;
@@ -54,8 +55,9 @@ function offerRunTime(kind) {
     api[name] = (...values) => {
       const call = { name, values };
       window.calls.push(call);
-      if (kind === 'throws') throw new Error(`${name} refused`);
-      const answer = real ? real[name](...values) : 'false';
+      const refused = !real && !(startsSession && name === 'LMSInitialize');
+      if (refused && kind === 'throws') throw new Error(`${name} refused`);
+      const answer = real ? real[name](...values) : refused ? 'false' : 'true';
       Object.assign(call, { answer: String(answer), error: real ? String(real.LMSGetLastError()) : null });
       return answer;
     };
@@ -134,9 +136,9 @@ describe('the learning platform\'s packages', () => {
   }
 
   // The platform's page with a run-time of `kind` (or none), and the demo in a frame of it.
-  async function launched(kind, program = 'Rividuzivozer') {
+  async function launched(kind, { program = 'Rividuzivozer', startsSession = false } = {}) {
     const opened = await open(browser, `${server.origin}/platform.html`, { ownClock: true });
-    if (kind) await opened.page.evaluate(offerRunTime, kind);
+    if (kind) await opened.page.evaluate(offerRunTime, kind, startsSession);
     const url = `${server.origin}/${program}/${program}.html`;
     const loaded = opened.page.waitForFrame((frame) => frame.url() === url);
     await opened.page.evaluate(launchInFrame, `${program}/${program}.html`);
@@ -171,16 +173,25 @@ describe('the learning platform\'s packages', () => {
     await page.close();
   });
 
-  for (const kind of ['throws', 'false']) {
-    test(`a run-time that ${kind === 'throws' ? 'throws' : 'answers "false"'} changes nothing of the demo`, async () => {
-      const { page, log, demo } = await launched(kind);
+  // The run-time, whether it starts the session, and the calls the demo makes of it: none more
+  // once the start is refused.
+  const refusing = [
+    ['throws', false, ['LMSInitialize']],
+    ['false', false, ['LMSInitialize']],
+    ['throws', true, ['LMSInitialize', 'LMSSetValue', 'LMSCommit', 'LMSFinish']],
+    ['false', true, ['LMSInitialize', 'LMSSetValue', 'LMSCommit', 'LMSFinish']],
+  ];
+  for (const [kind, startsSession, called] of refusing) {
+    const how = `${kind === 'throws' ? 'throws' : 'answers "false"'} ${startsSession ? 'after the start' : 'at the start'}`;
+    test(`a run-time that ${how} changes nothing of the demo`, async () => {
+      const { page, log, demo } = await launched(kind, { startsSession });
       await frames(demo, 40, 50);
       assert.deepEqual(await panelHashes(demo, 1), recordedPanels(1).get(40).hashes);
       await frames(demo, 200, 50);
       assert.equal(await demo.evaluate(() => _web_timer_events()), 240);
       await leave(page);
-      // Refused at the start, the session is not gone on with.
-      assert.deepEqual((await page.evaluate(() => window.calls)).map(({ name }) => name), ['LMSInitialize']);
+      await page.waitForFunction((count) => window.calls.length === count, { polling: 20, timeout: 5000 }, called.length);
+      assert.deepEqual((await page.evaluate(() => window.calls)).map(({ name }) => name), called);
       assert.deepEqual(log.console, []);
       assert.deepEqual(log.errors, []);
       await page.close();
@@ -188,7 +199,7 @@ describe('the learning platform\'s packages', () => {
   }
 
   test('without a run-time the page in a frame is silent', async () => {
-    const { page, log, demo } = await launched(null, 'Vavedivurar');
+    const { page, log, demo } = await launched(null, { program: 'Vavedivurar' });
     await frames(demo, 44, 250);
     assert.equal(await demo.evaluate(() => _web_timer_events()), 1100);
     await leave(page);

@@ -134,7 +134,7 @@ export async function launchWebKit(size) {
   };
   try {
     for (let tries = 0; !(await send('GET', '/status').then((status) => status.ready, () => false)); ++tries) {
-      if (tries > 100) throw new Error('WebKitWebDriver did not start');
+      if (tries > 200) throw new Error('WebKitWebDriver did not start');
       await sleep(50);
     }
     const { sessionId } = await send('POST', '/session', { capabilities: { alwaysMatch: {
