@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The browser edition's site (platform/web/site/), served over HTTP on 127.0.0.1 from a folder
-// below the server's root, as a school's web space serves it. In Chromium: the manifest parses and nothing keeps the site from being installed; the
-// service worker controls the pages; with the network gone, the index and each page come back
-// from what the worker kept, the interference panels the desktop's; a site built anew is what a
-// reload serves after the next visit; each in a fresh profile. No request leaves the site's folder. In Firefox ESR, the
-// site's pages run over HTTP.
+// below the server's root, as a school's web space serves it. In Chromium: the manifest parses
+// and nothing keeps the site from being installed; the service worker controls the pages; with
+// the network gone, the index and each page come back from what the worker kept, the
+// interference panels the desktop's; a site built anew is what a reload serves after the next
+// visit; a page opened as a file says its demo was not downloaded. Each case that keeps the site
+// has a fresh profile, and no request leaves the site's folder. In Firefox ESR, the site's pages
+// run over HTTP.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -149,6 +151,13 @@ describe('the site in Chromium', () => {
       server.down = false;
       await context.close();
     }
+  });
+
+  test('a page of the site opened as a file says its demo was not downloaded', async () => {
+    const { page } = await open(browser, `file://${join(server.folder, 'Rividuzivozer.html')}`);
+    await page.waitForFunction(() => !document.getElementById('not-downloaded').hidden, { polling: 20, timeout: 10000 });
+    assert.equal(await page.evaluate(() => document.getElementById('no-webassembly').hidden), true);
+    await page.close();
   });
 
   test('a site built anew is what a reload serves after the next visit', async () => {
