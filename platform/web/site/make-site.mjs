@@ -15,9 +15,10 @@ import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { escapeHtml, seal } from '../seal-page.mjs';
 
-const sources = new URL('.', import.meta.url).pathname;
+const sources = fileURLToPath(new URL('.', import.meta.url));
 const worker = 'service-worker.js';
 const manifest = 'manifest.webmanifest';
 const themeColor = '#800080';
