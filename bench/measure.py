@@ -321,6 +321,19 @@ def figure(value):
     return math.nan if value is None else float(value)
 
 
+def site_rows(table, results, folders):
+    """The site's bytes beside the single-file pages': each demo's page with its WebAssembly, and
+    the whole site (index, pages, WebAssembly, worker, manifest, icons, pictures, licence)."""
+    for packed, label in (("raw", ""), ("gzip", "gzip -9, ")):
+        for demo, pages in results.items():
+            name = pages["page"].removesuffix(".html")
+            table.add(f"site bytes, {label}{demo} ({name}.html + {name}.wasm)", float(pages["siteBytes"][packed]),
+                      float(pages["bytes"][packed]), "the single-file page", unit="B")
+        site, single = folders["site"], folders["pages"]
+        table.add(f"site bytes, {label}all {len(site['files'])} files", float(site[packed]), float(single[packed]),
+                  f"the single-file pages and their index ({len(single['files'])} files)", unit="B")
+
+
 def page_rows(table, changed):
     """The rows of the browser edition's pages; returns what went wrong in measuring them."""
     run = subprocess.run(["node", MEASURE_PAGES] + [f"{demo}={changed[demo]:.0f}" for demo in DEMOS],
@@ -329,6 +342,7 @@ def page_rows(table, changed):
         return [f"bench/web/measure-pages.mjs failed: {run.stderr.strip()}"]
     results = json.loads(run.stdout)
     fitted = results.pop("fitted")
+    folders = results.pop("folders")
     notes = []
     for demo, pages in results.items():
         name = f"{demo} ({pages['page']})"
@@ -336,10 +350,14 @@ def page_rows(table, changed):
                   unit="B")
         table.add(f"page bytes, gzip -9, {name}", float(pages["bytes"]["gzip"]), float(PAGE_BUDGET),
                   "the budget of 250 KB", unit="B")
+    site_rows(table, results, folders)
     for demo, pages in results.items():
         pictures = pages["firstPictureMs"]
         table.add(f"page: navigation to first picture, less the first tick's wait, {demo}", figure(pictures["page"]) / 1000,
                   figure(pictures["bare"]) / 1000, "bare page, its canvas put once", unit="ms")
+        table.add(f"site: navigation to first picture at the first visit, less the first tick's wait, {demo}",
+                  figure(pictures["site"]) / 1000, figure(pictures["bare"]) / 1000,
+                  "bare page, its canvas put once (goal 1.3 x)", unit="ms")
     for demo, pages in results.items():
         ticks = pages["mainThreadUsPerTick"]
         table.add(f"page: main-thread time a tick, {demo}", figure(ticks["page"]), figure(ticks["bare"]),

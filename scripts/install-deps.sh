@@ -7,7 +7,7 @@
 #   scripts/install-deps.sh [web] [browsers] [windows] [wine] [bench]
 #     (none)    building, running and testing the desktop programs
 #     web       building the pages: Emscripten, and Node.js with npm where there is none
-#     browsers  testing the pages: Chromium and Firefox ESR
+#     browsers  testing the pages: Chromium, Firefox ESR and WebKitGTK (its WebDriver and MiniBrowser)
 #     windows   building the Windows edition: mingw-w64 (posix threads), makensis, googletest's sources
 #     wine      running and testing the Windows edition: Wine, 64-bit only
 #     bench     what scripts/bench.sh measures with
@@ -34,7 +34,7 @@ for group in "$@"; do
             command -v node >/dev/null || packages+=(nodejs)
             command -v npm >/dev/null || packages+=(npm)
             ;;
-        browsers) packages+=(chromium firefox-esr) ;;
+        browsers) packages+=(chromium firefox-esr webkit2gtk-driver) ;;
         windows) packages+=(g++-mingw-w64-x86-64-posix nsis googletest) ;;
         wine) packages+=(wine wine64) ;;
         bench) packages+=(valgrind python3-matplotlib) ;;

@@ -4,11 +4,13 @@
 // Measures the browser edition's two pages in headless Chromium, each figure beside a bare page
 // (bench/web/bare.html) measured the same way, and prints the figures as JSON for
 // bench/measure.py to put in its table:
-//   - the bytes of each page, raw and gzipped at level 9;
+//   - the bytes of each page, raw and gzipped at level 9; of the site's page and its WebAssembly,
+//     and of the whole site (platform/web/site/), beside them;
 //   - from navigation to the first picture on the canvas (the canvas shown and holding pixels
 //     other than the blank canvas's black; for a demo, with what its first tick draws, less the
 //     wait for that tick, as the desktop's start-up is taken), the median of several loads, each
 //     in a fresh browser context, beside the bare page that puts a picture of the same size once;
+//     so too the site's page, its first visit, with its WebAssembly a file of its own;
 //   - the renderer main thread's time a tick: the union of its top-level tasks in Chrome's trace
 //     between two marks a few seconds apart, over the ticks run between them, the median of a few
 //     rounds taken by turns, beside the bare page putting, on the same fixed-step clock and rate,
@@ -20,12 +22,12 @@
 //     packets on a clock of our own, and the main thread's time a tick beside the bare page of
 //     that size putting a square of as many pixels.
 //   node bench/web/measure-pages.mjs interference=PIXELS oscillator=PIXELS
-// PIXELS: the pixels the demo changes a tick. PAGES names another folder of pages;
+// PIXELS: the pixels the demo changes a tick. PAGES names another folder of pages, SITE of the site;
 // BENCH_PAGE_LOADS (15), BENCH_PAGE_SECONDS (4) and BENCH_PAGE_ROUNDS (3) set the loads, the
 // seconds measured and the rounds of the time a tick; on a shared machine one load can take twice
 // as long as the next, so the median wants many.
-import { readFileSync } from 'node:fs';
-import { dirname } from 'node:path';
+import { readdirSync, readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { launch, open, pagePath, pagesFolder, serve, started } from '../../tests/web/browsers.mjs';
@@ -40,6 +42,7 @@ const loads = Number(process.env.BENCH_PAGE_LOADS ?? 15);
 const seconds = Number(process.env.BENCH_PAGE_SECONDS ?? 4);
 const rounds = Number(process.env.BENCH_PAGE_ROUNDS ?? 3);
 const slowdown = 4;
+const siteFolder = resolve(process.env.SITE ?? join(pagesFolder, '..', 'site'));
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
@@ -282,9 +285,27 @@ async function changedPixels(browser, url, viewport, rate, [first, last], errors
   }
 }
 
-function pageBytes(name) {
-  const bytes = readFileSync(pagePath(name));
+function fileBytes(path) {
+  const bytes = readFileSync(path);
   return { raw: bytes.length, gzip: gzipSync(bytes, { level: 9 }).length };
+}
+
+function pageBytes(name) {
+  return fileBytes(pagePath(name));
+}
+
+const sum = (sizes) => sizes.reduce((total, { raw, gzip }) => ({ raw: total.raw + raw, gzip: total.gzip + gzip }),
+                                    { raw: 0, gzip: 0 });
+
+// The site's page with its WebAssembly.
+function sitePageBytes(name) {
+  return sum([`${name}.html`, `${name}.wasm`].map((file) => fileBytes(join(siteFolder, file))));
+}
+
+// Every file of the site, and of the single-file pages' folder, each folder's sum beside its files.
+function folderBytes(folder) {
+  const files = Object.fromEntries(readdirSync(folder).sort().map((file) => [file, fileBytes(join(folder, file))]));
+  return { ...sum(Object.values(files)), files };
 }
 
 async function main() {
@@ -298,11 +319,13 @@ async function main() {
 
   const browser = await launch('chrome');
   const pages = await serve(pagesFolder);
+  const site = await serve(siteFolder);
   const bare = await serve(dirname(fileURLToPath(import.meta.url)));
   const results = {};
   try {
     for (const [demo, { page, viewport, rate }] of Object.entries(demos)) {
       const url = `${pages.origin}/${page}.html`;
+      const siteUrl = `${site.origin}/${page}.html`;
       const size = `width=${viewport.width}&height=${viewport.height}`;
       const bareOnce = `${bare.origin}/bare.html?${size}`;
       const bareTicking = `${bare.origin}/bare.html?${size}&rate=${rate}&pixels=${changed[demo]}`;
@@ -310,9 +333,10 @@ async function main() {
       const bareErrors = [];
 
       // Loads taken by turns, so that whatever else the machine does falls on both alike.
-      const pictures = { page: [], bare: [], pageSeenBy: [], bareSeenBy: [] };
+      const pictures = { page: [], site: [], bare: [], pageSeenBy: [], siteSeenBy: [], bareSeenBy: [] };
       for (let load = 0; load < loads; ++load) {
-        for (const [which, address, errorsOf] of [['page', url, errors], ['bare', bareOnce, bareErrors]]) {
+        for (const [which, address, errorsOf] of [['page', url, errors], ['site', siteUrl, errors],
+                                                  ['bare', bareOnce, bareErrors]]) {
           // A page that showed nothing once is not waited for again.
           if (load > 0 && pictures[which].every((ms) => Number.isNaN(ms))) continue;
           const { ms, by } = await firstPictureMs(browser, address, viewport, errorsOf);
@@ -324,8 +348,11 @@ async function main() {
       results[demo] = {
         page: `${page}.html`,
         bytes: pageBytes(page),
-        firstPictureMs: { page: median(pictures.page), bare: median(pictures.bare), pageLoads: pictures.page,
-                          bareLoads: pictures.bare, pageSeenBy: pictures.pageSeenBy, bareSeenBy: pictures.bareSeenBy },
+        siteBytes: sitePageBytes(page),
+        firstPictureMs: { page: median(pictures.page), site: median(pictures.site), bare: median(pictures.bare),
+                          pageLoads: pictures.page, siteLoads: pictures.site, bareLoads: pictures.bare,
+                          pageSeenBy: pictures.pageSeenBy, siteSeenBy: pictures.siteSeenBy,
+                          bareSeenBy: pictures.bareSeenBy },
         mainThreadUsPerTick: { ...await mainThreadBesideBare(browser, url, bareTicking, viewport, errors, bareErrors),
                                barePixels: Math.max(1, Math.round(Math.sqrt(changed[demo]))) ** 2 },
         ticksPerSecond: { rate, normal: await ticksPerSecond(browser, url, viewport, 1, errors),
@@ -349,9 +376,11 @@ async function main() {
       errors: [...new Set(errors)],
       bareErrors: [...new Set(bareErrors)],
     };
+    results.folders = { site: folderBytes(siteFolder), pages: folderBytes(pagesFolder) };
   } finally {
     await browser.close();
     await pages.close();
+    await site.close();
     await bare.close();
   }
   // NaN is no JSON: a figure not measured is null.

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The browser front end's build (DEMOS_FRONT_END web, the web preset, with Emscripten): one HTML
-# page a program and their index (WebPage.cmake), tested in tests/web in headless Chromium and
-# Firefox ESR. The pages are measured by bench/ from the release preset's build.
+# page a program and their index (WebPage.cmake), the site made of them (Site.cmake) and a
+# learning platform's package of each (Scorm.cmake), tested in tests/web in headless Chromium
+# and Firefox ESR and in WebKitGTK. The pages are measured by bench/ from the release preset's
+# build.
 
 # Wasm's own exceptions: a handler's exception reaches the application-wide handler. Bulk
 # memory: block copies and fills are the browser's own, fast before it optimises our code.
@@ -11,6 +13,8 @@
 add_compile_options(-fwasm-exceptions -mbulk-memory -flto)
 add_link_options(-fwasm-exceptions -mbulk-memory -flto)
 include("${CMAKE_CURRENT_LIST_DIR}/WebPage.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/Site.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/Scorm.cmake")
 
 set(DEMOS_FRONT_END_TESTS tests/web)
 set(DEMOS_FRONT_END_BENCHMARKS "")
@@ -25,7 +29,9 @@ function(add_demo_program target)
     add_web_page(${target} ${ARGN})
 endfunction()
 
-# What is handed out of both programs together: the index of the pages.
+# What is handed out of both programs together: the index of the pages, the site, the packages.
 macro(add_front_end_deliverables)
     add_web_index()
+    add_web_site()
+    add_scorm_packages()
 endmacro()

@@ -29,6 +29,10 @@ function(add_web_page target)
 
     set_property(GLOBAL APPEND PROPERTY WEB_PAGES "$<TARGET_FILE:${target}>" "${PROGRAM_NAME}" "${icon}")
     set_property(GLOBAL APPEND PROPERTY WEB_PAGE_TARGETS ${target})
+    # What the site and the learning platform's package tell of the program (Site.cmake, Scorm.cmake).
+    foreach(fact ID NAME SUMMARY)
+        set_property(GLOBAL PROPERTY WEB_PAGE_${fact}_${target} "${PROGRAM_${fact}}")
+    endforeach()
 endfunction()
 
 # The index of the pages; called once every page is added.

@@ -9,12 +9,13 @@
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
-function dataUri(svgPath) {
+export function dataUri(svgPath) {
   return 'data:image/svg+xml;base64,' + readFileSync(svgPath).toString('base64');
 }
 
-function escapeHtml(text) {
+export function escapeHtml(text) {
   return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 }
 
@@ -24,12 +25,16 @@ function hashes(html, tag) {
   return found.map(([, content]) => `'sha256-${createHash('sha256').update(content, 'utf8').digest('base64')}'`);
 }
 
-function seal(html, { wasm }) {
+// `fromSite` names what a page of a site may load from its own origin besides: directives such
+// as "connect-src" given 'self'; its images may then come from there too.
+export function seal(html, { wasm, fromSite = [] }) {
   const scripts = hashes(html, 'script');
   const policy = ["default-src 'none'",
                   scripts.length ? `script-src ${scripts.join(' ')}${wasm ? " 'wasm-unsafe-eval'" : ''}` : null,
                   `style-src ${hashes(html, 'style').join(' ')}`,
-                  "img-src data:", "base-uri 'none'", "form-action 'none'"].filter(Boolean).join('; ');
+                  fromSite.length ? "img-src 'self' data:" : 'img-src data:',
+                  ...fromSite.map((directive) => `${directive} 'self'`),
+                  "base-uri 'none'", "form-action 'none'"].filter(Boolean).join('; ');
   const meta = `<meta http-equiv="Content-Security-Policy" content="${policy}">`;
   if (!html.includes('<!--content-security-policy-->')) throw new Error('no place for the policy');
   return html.replace('<!--content-security-policy-->', meta);
@@ -48,25 +53,29 @@ function moveWebAssembly(html) {
          moved.slice(script);
 }
 
-const [mode, ...rest] = process.argv.slice(2);
-if (mode === 'page') {
-  const [page, icon] = rest;
-  const html = moveWebAssembly(readFileSync(page, 'utf8'))
-    .replace('<!--icon-->', `<link rel="icon" href="${dataUri(icon)}">`);
-  writeFileSync(page, seal(html, { wasm: true }));
-} else if (mode === 'index') {
-  const [index, template, ...entries] = rest;
-  const items = [];
-  for (let i = 0; i + 2 < entries.length + 1; i += 3) {
-    const [page, name, icon] = entries.slice(i, i + 3);
-    items.push(`<li><a href="${escapeHtml(basename(page))}"><img src="${dataUri(icon)}" alt="">` +
-               `${escapeHtml(name)}</a></li>`);
+function main(mode, rest) {
+  if (mode === 'page') {
+    const [page, icon] = rest;
+    const html = moveWebAssembly(readFileSync(page, 'utf8'))
+      .replace('<!--icon-->', `<link rel="icon" href="${dataUri(icon)}">`);
+    writeFileSync(page, seal(html, { wasm: true }));
+  } else if (mode === 'index') {
+    const [index, template, ...entries] = rest;
+    const items = [];
+    for (let i = 0; i + 2 < entries.length + 1; i += 3) {
+      const [page, name, icon] = entries.slice(i, i + 3);
+      items.push(`<li><a href="${escapeHtml(basename(page))}"><img src="${dataUri(icon)}" alt="">` +
+                 `${escapeHtml(name)}</a></li>`);
+    }
+    // The index takes the first page's icon for its own.
+    const html = readFileSync(template, 'utf8').replace('<!--pages-->', items.join('\n'))
+      .replace('<!--icon-->', `<link rel="icon" href="${dataUri(entries[2])}">`);
+    writeFileSync(index, seal(html, { wasm: false }));
+  } else {
+    console.error('usage: seal-page.mjs page PAGE.html ICON.svg | index INDEX.html TEMPLATE.html [PAGE NAME ICON]...');
+    process.exit(2);
   }
-  // The index takes the first page's icon for its own.
-  const html = readFileSync(template, 'utf8').replace('<!--pages-->', items.join('\n'))
-    .replace('<!--icon-->', `<link rel="icon" href="${dataUri(entries[2])}">`);
-  writeFileSync(index, seal(html, { wasm: false }));
-} else {
-  console.error('usage: seal-page.mjs page PAGE.html ICON.svg | index INDEX.html TEMPLATE.html [PAGE NAME ICON]...');
-  process.exit(2);
 }
+
+// Run as a command, not when the site's builder imports it.
+if (import.meta.url === pathToFileURL(process.argv[1]).href) main(process.argv[2], process.argv.slice(3));

@@ -11,7 +11,7 @@ import { createHash } from 'node:crypto';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
-import { join, resolve, sep } from 'node:path';
+import { extname, join, resolve, sep } from 'node:path';
 import { inflateSync } from 'node:zlib';
 
 // Where the web preset writes the pages; PAGES names another folder.
@@ -53,15 +53,31 @@ export async function launch(kind, { args = [], defaultViewport } = {}) {
   return browser;
 }
 
-// Serves `folder` on 127.0.0.1; `requests` lists what was asked for.
-export async function serve(folder) {
+// What the server calls a file, by its name's ending: a page's WebAssembly is compiled while it
+// downloads only when the server calls it WebAssembly.
+const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                       '.webmanifest': 'application/manifest+json', '.json': 'application/json', '.png': 'image/png',
+                       '.svg': 'image/svg+xml', '.txt': 'text/plain; charset=utf-8', '.xml': 'application/xml' };
+
+// Serves `folder` on 127.0.0.1, at the path `under` (a folder's path, '/' by default), a folder's
+// index.html for the folder, each file's bytes as `rewrite(path, bytes)` returns them if given;
+// `requests` lists what was asked for. While `down` is set, every connection is cut as a
+// network that is gone cuts it.
+export async function serve(folder, { under = '/', rewrite = null } = {}) {
   const requests = [];
+  const served = { down: false };
   const server = http.createServer((request, response) => {
+    if (served.down) {
+      request.socket.destroy();
+      return;
+    }
     requests.push(request.url);
-    const path = join(folder, decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
+    const pathname = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    let path = join(folder, pathname.slice(under.length - 1));
     let ok = false;
     try {
-      ok = path.startsWith(folder + sep) && statSync(path).isFile();
+      if (pathname.startsWith(under) && statSync(path).isDirectory()) path = join(path, 'index.html');
+      ok = pathname.startsWith(under) && path.startsWith(folder + sep) && statSync(path).isFile();
     } catch {
       ok = false;
     }
@@ -70,16 +86,16 @@ export async function serve(folder) {
       response.end();
       return;
     }
-    response.writeHead(200, { 'content-type': path.endsWith('.html') ? 'text/html; charset=utf-8' : 'application/octet-stream' });
-    response.end(readFileSync(path));
+    response.writeHead(200, { 'content-type': contentTypes[extname(path)] ?? 'application/octet-stream' });
+    response.end(rewrite ? rewrite(path, readFileSync(path)) : readFileSync(path));
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  return { origin: `http://127.0.0.1:${server.address().port}`, requests,
-           close: () => new Promise((done) => server.close(done)) };
+  return Object.assign(served, { origin: `http://127.0.0.1:${server.address().port}`, requests,
+                                 close: () => new Promise((done) => server.close(done)) });
 }
 
 // Installed before any script of the page: the page's time stands still until the test moves it.
-function ownTheClock() {
+export function ownTheClock() {
   let now = 0;
   let frames = new Map();
   let nextFrame = 1;
@@ -322,11 +338,20 @@ export async function resize(page, viewport) {
   if (wait) await page.evaluate(() => window.testResized);
 }
 
+// The change the recorded run makes before its second run of the packets: the mouse clicks
+// UpDown1's upper arrow 4 times and UpDown2's lower arrow 9 times.
+async function clickArrows(page) {
+  for (const [arrow, times] of [['#UpDown1 .up', 4], ['#UpDown2 .down', 9]]) {
+    const { x, y } = await middleOf(page, arrow);
+    for (let i = 0; i < times; ++i) await page.mouse.click(x, y);
+  }
+}
+
 // The run of tests/test_panelsrecorded.cpp replayed on an open Rividuzivozer page, one tick a
-// frame of 50 ms from the start: before tick 201 the mouse clicks UpDown1's upper arrow 4 times
-// and UpDown2's lower arrow 9 times. Lists, for each recorded tick, what differs from the
-// desktop's recording at `ratio`: the boxes' values, and each panel by name.
-export async function recordedRunDifferences(page, ratio) {
+// frame of 50 ms from the start, its change made before tick 201 with the mouse, or as
+// `adjust(page)` makes the same change another way. Lists, for each recorded tick, what differs
+// from the desktop's recording at `ratio`: the boxes' values, and each panel by name.
+export async function recordedRunDifferences(page, ratio, { adjust = clickArrows } = {}) {
   const secondRun = 201;
   const found = [];
   let tick = 0;
@@ -334,10 +359,7 @@ export async function recordedRunDifferences(page, ratio) {
     if (tick < secondRun && recordedTick >= secondRun) {
       await frames(page, secondRun - 1 - tick, 50);
       tick = secondRun - 1;
-      for (const [arrow, times] of [['#UpDown1 .up', 4], ['#UpDown2 .down', 9]]) {
-        const { x, y } = await middleOf(page, arrow);
-        for (let i = 0; i < times; ++i) await page.mouse.click(x, y);
-      }
+      await adjust(page);
     }
     await frames(page, recordedTick - tick, 50);
     tick = recordedTick;
