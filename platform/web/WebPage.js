@@ -203,8 +203,8 @@ mergeInto(LibraryManager.library, {
     },
 
     // A click or a tap on the picture: on the canvas, or a mouse's on a spin arrow's touch area,
-    // which only a finger or a pen's press takes.
-    pointerDown: function(event) {
+    // which only a finger or a pen's press takes. A finger drawn across it is neither.
+    pictureClick: function(event) {
       var onPicture = event.target === Page.canvas() ||
                       (event.target.classList.contains('touch-area') && event.pointerType === 'mouse');
       if (onPicture && event.button === 0) _web_picture_clicked();
@@ -231,7 +231,7 @@ mergeInto(LibraryManager.library, {
     Page.ratio = devicePixelRatio;
     addEventListener('focus', function() { _web_activated(); });
     document.addEventListener('keydown', Page.keyDown);
-    document.addEventListener('pointerdown', Page.pointerDown);
+    document.addEventListener('click', Page.pictureClick);
     document.addEventListener('visibilitychange', function() {
       _web_visibility(document.visibilityState === 'visible' ? 1 : 0, performance.now());
     });

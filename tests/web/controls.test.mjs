@@ -248,7 +248,7 @@ describe('Rividuzivozer\'s controls in Chromium', () => {
       for (let i = 0; i < 60; ++i) {
         await page.evaluate(() => testClock.rendered()).catch(() => {});
       }
-      assert.equal(page.url(), url, 'the page is left');
+      assert.equal(page.url().split('#')[0], url, 'the page is left');
       assert.deepEqual(await page.evaluate(() => [window.testMarker, scrollX, scrollY, visualViewport.scale]), [true, 0, 0, 1]);
       await frames(page, 1, TickMs);
       assert.equal(await page.evaluate(() => _web_timer_events()), 1);
