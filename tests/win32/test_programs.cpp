@@ -4,9 +4,10 @@
 // The real programs as Windows starts them and shows them: their files carry a Hungarian
 // description, version and licence, the manifest and the icon at every size, in under 1 MB;
 // --help and --version answer in Hungarian on the output they were given, with no window; a bad
-// zoom, an unknown option or a stray argument is refused with one line and the usage, exit
-// status 2; --zoom starts the window that much larger; closing the window ends the program with
-// status 0.
+// zoom, a frequency or phase its spin buttons could not reach, an unknown option or a stray
+// argument is refused with one line and the usage, exit status 2; --zoom starts the window that
+// much larger, and Rividuzivozer's setup shows in its boxes; closing the window ends the program
+// with status 0.
 #include "platform/win32/Utf16.h"
 #include "tests/win32/Harness.h"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -213,6 +215,65 @@ TEST_P(Program, BadArgumentsAreRefusedWithOneLineAndTheUsage)
         EXPECT_NE(lines[0].find(refusal.says), std::string::npos) << lines[0];
         EXPECT_EQ(lines[1], "Használat: " + GetParam() + " [kapcsolók]");
     }
+}
+
+TEST(Setup, AValueTheSpinButtonsCouldNotReachIsRefusedWithItsRange)
+{
+    const std::vector<Refusal> refusals{
+        {"--frekvencia 325", "A(z) frekvencia 200 és 500 közötti, tízzel lépő egész szám lehet, nem „325”."},
+        {"--frekvencia=510", "nem „510”."},
+        {"--fazis -190", "A(z) fazis −180 és 180 közötti, tízzel lépő egész szám lehet, nem „-190”."},
+        {"--fazis kilencven", "nem „kilencven”."},
+        {"--veletlen=1", "A(z) „--veletlen” kapcsolónak nincs értéke."},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.arguments);
+        const Answer answer = Asked("Rividuzivozer", refusal.arguments);
+        EXPECT_EQ(answer.status, 2u);
+        const std::vector<std::string> lines = Lines(answer.error);
+        ASSERT_GT(lines.size(), 2u);
+        EXPECT_NE(lines[0].find(refusal.says), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[1], "Használat: Rividuzivozer [kapcsolók]");
+    }
+    const Answer oscillator = Asked("Vavedivurar", "--frekvencia 320");
+    EXPECT_EQ(oscillator.status, 2u);
+    EXPECT_EQ(Lines(oscillator.error).at(0), "Vavedivurar: Ismeretlen kapcsoló: „--frekvencia”.");
+}
+
+// The texts of the window's edit boxes, and whether its check box is ticked.
+std::pair<std::vector<std::string>, bool> ControlsOf(HWND window)
+{
+    std::pair<std::vector<std::string>, bool> found{{}, false};
+    EnumChildWindows(
+        window,
+        [](HWND control, LPARAM state) {
+            auto& found = *reinterpret_cast<std::pair<std::vector<std::string>, bool>*>(state);
+            wchar_t kind[32] = {};
+            GetClassNameW(control, kind, 32);
+            if (lstrcmpiW(kind, L"Edit") == 0) {
+                wchar_t text[64] = {};
+                SendMessageW(control, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
+                found.first.push_back(Utf8(text));
+            } else if (lstrcmpiW(kind, L"Button") == 0) {
+                found.second = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+TEST(Setup, ALessonsSetupShowsInTheBoxes)
+{
+    const PROCESS_INFORMATION process = Start("Rividuzivozer", "--frekvencia 320 --fazis=90 --veletlen");
+    HWND window = nullptr;
+    harness::RunEventsUntil([&] { return (window = WindowOf(process.dwProcessId)) != nullptr; }, 15000);
+    ASSERT_NE(window, nullptr);
+    const auto [boxes, ticked] = ControlsOf(window);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"320", "90", "300"}));
+    EXPECT_TRUE(ticked);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(Ending(process, 10000), std::optional<DWORD>(0));
 }
 
 // The window's client area is the design's times the zoom; closed, the program ends cleanly.
