@@ -43,7 +43,7 @@ void TFrameClock::Frame(double now)
             RunDue(*timer, now);
 }
 
-void TFrameClock::RunDue(TClockTimer& timer, double now)
+void TFrameClock::RunDue(TClockTimer& timer, double now) const
 {
     if (!timer.active_ || timer.intervalMs_ <= 0)
         return;

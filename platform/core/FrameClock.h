@@ -69,7 +69,7 @@ public:
 private:
     friend class TClockTimer;
 
-    void RunDue(TClockTimer& timer, double now);
+    void RunDue(TClockTimer& timer, double now) const;
 
     std::function<double()> now_;
     std::vector<TClockTimer*> timers_;

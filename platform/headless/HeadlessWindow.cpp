@@ -70,9 +70,9 @@ void THeadlessWindow::ShowChanged(std::span<const TRect> changed)
 
 void THeadlessWindow::SetTabOrder(std::span<TNativeControl* const> controls)
 {
-    tabOrder_.clear();
-    for (TNativeControl* control : controls)
-        tabOrder_.push_back(&dynamic_cast<const THeadlessControl&>(*control));
+    tabOrder_.resize(controls.size());
+    std::transform(controls.begin(), controls.end(), tabOrder_.begin(),
+                   [](const TNativeControl* control) { return &dynamic_cast<const THeadlessControl&>(*control); });
 }
 
 std::unique_ptr<TNativeLabel> THeadlessWindow::CreateLabel()

@@ -39,11 +39,12 @@ bool WriteAll(png_structp png, png_infop info, std::FILE* file, const TPicture& 
         png_set_text(png, info, text, 1);
     png_write_info(png, info);
     for (int y = 0; y < picture.Height(); ++y) {
+        png_bytep to = row;
         for (int x = 0; x < picture.Width(); ++x) {
             const TPixel pixel = picture.Pixel(picture.Origin().X + x, picture.Origin().Y + y);
-            row[x * 3] = static_cast<png_byte>(pixel >> 16);
-            row[x * 3 + 1] = static_cast<png_byte>(pixel >> 8);
-            row[x * 3 + 2] = static_cast<png_byte>(pixel);
+            *to++ = static_cast<png_byte>(pixel >> 16);
+            *to++ = static_cast<png_byte>(pixel >> 8);
+            *to++ = static_cast<png_byte>(pixel);
         }
         png_write_row(png, row);
     }
@@ -65,7 +66,7 @@ bool ReadHeader(png_structp png, png_infop info, std::FILE* file, png_uint_32& w
     png_read_update_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
-    return png_get_rowbytes(png, info) == width * 3;
+    return png_get_rowbytes(png, info) == std::size_t(width) * 3;
 }
 
 bool ReadRows(png_structp png, png_infop info, TPicture& picture, png_bytep row)
@@ -74,9 +75,9 @@ bool ReadRows(png_structp png, png_infop info, TPicture& picture, png_bytep row)
         return false;
     for (int y = 0; y < picture.Height(); ++y) {
         png_read_row(png, row, nullptr);
-        for (int x = 0; x < picture.Width(); ++x)
-            picture.SetPixel(x, y,
-                             Opaque((std::uint32_t(row[x * 3]) << 16) | (std::uint32_t(row[x * 3 + 1]) << 8) | row[x * 3 + 2]));
+        png_const_bytep from = row;
+        for (int x = 0; x < picture.Width(); ++x, from += 3)
+            picture.SetPixel(x, y, Opaque((std::uint32_t(from[0]) << 16) | (std::uint32_t(from[1]) << 8) | from[2]));
     }
     png_read_end(png, info);
     return true;

@@ -179,11 +179,12 @@ std::vector<TCase> ReadTable(const std::string& text)
     return cases;
 }
 
+// Compiled in from the table's file (IncludeTable.cmake).
+extern const char TableText[];
+
 const std::string& Table()
 {
-    static const std::string table =
-#include "ContractTable.inc"
-        ;
+    static const std::string table = TableText;
     return table;
 }
 

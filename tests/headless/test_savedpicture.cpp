@@ -9,12 +9,11 @@
 #include "platform/headless/Headless.h"
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/headless/Png.h"
+#include "tests/PictureName.h"
 #include "Rividuzivozer/Main.h"
 #include "Vavedivurar/Main.h"
 
 #include <gtest/gtest.h>
-
-#include <regex>
 
 namespace {
 
@@ -66,9 +65,7 @@ TEST_P(SavedPicture, HoldsThePanelsAsShownAndTheSetup)
 
     const std::filesystem::path saved = TSession::Instance().LastSaved;
     EXPECT_EQ(saved.parent_path(), folder_);
-    EXPECT_TRUE(std::regex_match(saved.filename().string(),
-                                 std::regex(R"(Rividuzivozer \d{4}-\d\d-\d\d \d\d\.\d\d\.png)")))
-        << saved.filename();
+    EXPECT_TRUE(test::IsPictureFileName(saved.filename().string(), "Rividuzivozer")) << saved.filename();
     const TPngRead read = ReadPng(saved);
     const TDeviceRect panels = raster::ToDevice(Bounds(7, 15, 331, 371), GetParam());
     EXPECT_TRUE(HoldsThePixelsOf(read.Picture, window.Shown(), panels));

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,8 @@ template <class Form>
 TStarted Start(const TProgramIdentity& identity, std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), identity.Name);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
+    std::vector<char*> argv(arguments.size());
+    std::transform(arguments.begin(), arguments.end(), argv.begin(), [](std::string& argument) { return argument.data(); });
     int argc = static_cast<int>(argv.size());
     TStarted started;
     const long long ticks = headless::TSession::Instance().TimerEvents();
@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TGoodCase{{"--veletlen", "--fazis", "0"}, "300", "0", true, "frekvencia=300&veletlen=1"}));
 
 struct TBadCase {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::vector<std::string> Arguments;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::string Refusal; // the line after the program's name
 };
 
@@ -164,7 +166,9 @@ TEST(HelpText, TheOscillatorTakesNoSetting)
 }
 
 struct TFragmentCase {
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     std::string Fragment;
+    // cppcheck-suppress unusedStructMember ; read through GetParam()
     TSetup Setup;
     std::optional<double> Zoom;
 };

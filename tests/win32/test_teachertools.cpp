@@ -11,6 +11,7 @@
 #include "platform/core/Raster.h"
 #include "platform/win32/Utf16.h"
 #include "Rividuzivozer/Main.h"
+#include "tests/PictureName.h"
 #include "tests/win32/Harness.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -200,7 +200,7 @@ TEST_F(TeacherTools, CtrlSSavesThePanelsWithTheirSetupThroughTheSaveDialog)
 
     std::filesystem::path saved;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (std::regex_match(entry.path().filename().string(), std::regex(R"(Rividuzivozer \d{4}-\d\d-\d\d \d\d\.\d\d\.png)"))
+        if (test::IsPictureFileName(entry.path().filename().string(), "Rividuzivozer")
             && entry.last_write_time() >= before)
             saved = entry.path();
     ASSERT_FALSE(saved.empty()) << "no picture saved in " << folder.string();
