@@ -107,14 +107,20 @@ std::string TForm::PictureFileName() const
     return programName_ + stamp + ".png";
 }
 
+// A window made too small to show any of the picture has none to save or copy: no empty file,
+// no empty image on the clipboard.
 void TForm::SavePicture()
 {
-    window_->SavePicture(PictureToSave(), PictureFileName(), WriteFragment(CurrentSetup(), settingSpecs_));
+    const TPicture picture = PictureToSave();
+    if (picture.Width() > 0 && picture.Height() > 0)
+        window_->SavePicture(picture, PictureFileName(), WriteFragment(CurrentSetup(), settingSpecs_));
 }
 
 void TForm::CopyPicture()
 {
-    window_->CopyPicture(PictureToSave(), WriteFragment(CurrentSetup(), settingSpecs_));
+    const TPicture picture = PictureToSave();
+    if (picture.Width() > 0 && picture.Height() > 0)
+        window_->CopyPicture(picture, WriteFragment(CurrentSetup(), settingSpecs_));
 }
 
 void TForm::ShowSetup()

@@ -97,6 +97,26 @@ TEST_P(SavedPicture, OfTheOscillatorIsItsWholeSceneWithNoSetup)
     EXPECT_FALSE(read.Texts.contains("Setup"));
 }
 
+// Made so small that the panels do not show, the window has no picture to save or copy: no
+// file that no program can open, no empty image on the clipboard.
+TEST_P(SavedPicture, OfAWindowShowingNoneOfItIsNotMade)
+{
+    auto form = CreateFormObject<Rividuzivozer::TForm1>();
+    form->SetProgramName("Rividuzivozer");
+    form->Show();
+    THeadlessWindow& window = headless::WindowOf(*form);
+    window.Resize({400, 10});
+    TSession::Instance().Advance(100);
+    TSession::Instance().LastSaved.clear();
+    TSession::Instance().ClipboardPicture = TPicture();
+    window.PressKey(TKey::S, {.Control = true});
+    window.PressKey(TKey::C, {.Control = true});
+    TSession::Instance().DeliverPending();
+    EXPECT_TRUE(TSession::Instance().LastSaved.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder_));
+    EXPECT_TRUE(TSession::Instance().ClipboardPicture.Null());
+}
+
 INSTANTIATE_TEST_SUITE_P(AtPixelRatios, SavedPicture, testing::Values(1.0, 2.0));
 
 } // namespace
