@@ -161,10 +161,12 @@ void WindowStorm::KeyEvent(QWidget& target)
     static const QList<Qt::Key> keys{Qt::Key_Up,     Qt::Key_Down,  Qt::Key_PageUp, Qt::Key_PageDown,
                                      Qt::Key_Home,   Qt::Key_End,   Qt::Key_A,      Qt::Key_Z,
                                      Qt::Key_0,      Qt::Key_7,     Qt::Key_Minus,  Qt::Key_Delete,
-                                     Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return};
+                                     Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return,
+                                     Qt::Key_P,      Qt::Key_L};
     const Qt::Key key = keys.at(random_.bounded(static_cast<int>(keys.size())));
-    // Now and then with Ctrl: cut, paste, undo and redo on the letters X, V, Z, Y.
-    static const QList<Qt::Key> shortcuts{Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_Y};
+    // Now and then with Ctrl: cut, paste, undo and redo on the letters X, V, Z, Y, and a copy: the
+    // picture's where no text is selected.
+    static const QList<Qt::Key> shortcuts{Qt::Key_X, Qt::Key_V, Qt::Key_Z, Qt::Key_Y, Qt::Key_C};
     if (random_.bounded(8) == 0) {
         const Qt::Key shortcut = shortcuts.at(random_.bounded(static_cast<int>(shortcuts.size())));
         last_ = QStringLiteral("Ctrl+key %1 on %2").arg(shortcut).arg(target.objectName());

@@ -6,14 +6,18 @@
 // STORM_SEED=<seed> in the environment.
 #pragma once
 
-#include <QRandomGenerator>
-#include <QtGlobal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
-inline quint32 StormSeed()
+inline std::uint32_t StormSeed()
 {
-    bool given = false;
-    const quint32 seed = qEnvironmentVariable("STORM_SEED").toUInt(&given);
-    const quint32 used = given ? seed : QRandomGenerator::system()->generate();
-    qInfo("storm seed %u; replay this storm with STORM_SEED=%u", used, used);
-    return used;
+    const char* given = std::getenv("STORM_SEED");
+    const std::uint32_t seed = given && *given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
+                                               : std::random_device{}();
+    std::printf("storm seed %lu; replay this storm with STORM_SEED=%lu\n", static_cast<unsigned long>(seed),
+                static_cast<unsigned long>(seed));
+    std::fflush(stdout);
+    return seed;
 }

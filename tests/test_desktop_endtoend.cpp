@@ -11,6 +11,7 @@
 #include "tests/XClient.h"
 
 #include <QList>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <memory>

@@ -156,6 +156,7 @@ void TestInterferenceStorm::stormOfUserEvents()
             break;
         }
         VerifyBoxes();
+        QCOMPARE(window.windowTitle().contains(QStringLiteral("megállítva")), form_->Paused());
         QCOMPARE(form_->Model.SimTime, shadowClock_.SimTime);
         QCOMPARE_LE(form_->Model.SimTime, 10.0);
         if (window.isVisible()) {

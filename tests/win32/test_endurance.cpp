@@ -13,6 +13,7 @@
 #include "platform/core/Raster.h"
 #include "platform/win32/Win32Window.h"
 #include "Rividuzivozer/Main.h"
+#include "tests/StormSeed.h"
 #include "tests/win32/Harness.h"
 #include "Vavedivurar/Main.h"
 
@@ -26,14 +27,6 @@
 using namespace harness;
 
 namespace {
-
-std::uint32_t StormSeed()
-{
-    const char* given = std::getenv("STORM_SEED");
-    const std::uint32_t seed = given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    std::cout << "storm seed " << seed << "; replay this storm with STORM_SEED=" << seed << std::endl;
-    return seed;
-}
 
 TWin32Window& WindowOf(TForm& form)
 {
@@ -53,6 +46,10 @@ std::string Broken(const TForm& form)
         return "the picture not the client area's size";
     if (!IsWindow(HandleOf(form)))
         return "the window is gone";
+    wchar_t caption[128] = L"";
+    GetWindowTextW(HandleOf(form), caption, 128);
+    if ((std::wstring_view(caption).find(L"megállítva") != std::wstring_view::npos) != form.Paused())
+        return "a caption that does not say whether it is paused";
     return {};
 }
 
@@ -70,12 +67,13 @@ std::string Broken(const Rividuzivozer::TForm1& form)
     return {};
 }
 
-enum TStormEvent { Clicked, Typed, Zoomed, FullScreen, Resized, Minimised, MovedToADpi, Ticked };
+enum TStormEvent { Clicked, Typed, Copied, Zoomed, FullScreen, Resized, Minimised, MovedToADpi, Ticked };
 
 // As often as a user and a desktop give them: clicks and keys much more than a new screen.
 const std::discrete_distribution<int> StormEvents{{
     30, // Clicked
     25, // Typed
+    3,  // Copied
     5,  // Zoomed
     2,  // FullScreen
     10, // Resized
@@ -89,7 +87,8 @@ void StormEvent(TForm& form, TTimer& timer, std::mt19937& random)
 {
     const HWND window = HandleOf(form);
     auto pick = [&random](int least, int most) { return std::uniform_int_distribution<int>(least, most)(random); };
-    static constexpr WORD Keys[] = {VK_UP, VK_DOWN, VK_TAB, VK_SPACE, 'A', '7', VK_BACK, VK_HOME, VK_END};
+    // P and L pause and step a teacher's way.
+    static constexpr WORD Keys[] = {VK_UP, VK_DOWN, VK_TAB, VK_SPACE, 'A', '7', VK_BACK, VK_HOME, VK_END, 'P', 'L'};
     static constexpr UINT Dpis[] = {96, 120, 144, 192};
     std::discrete_distribution<int> events = StormEvents;
     switch (events(random)) {
@@ -102,6 +101,9 @@ void StormEvent(TForm& form, TTimer& timer, std::mt19937& random)
     }
     case Typed:
         Key(Keys[pick(0, std::size(Keys) - 1)]);
+        break;
+    case Copied:
+        Key('C', true);
         break;
     case Zoomed:
         Key(pick(0, 2) == 0 ? '0' : pick(0, 1) ? VK_OEM_PLUS : VK_OEM_MINUS, true);
