@@ -36,7 +36,7 @@ std::string Usage(const TProgramIdentity& identity, std::span<const TSettingSpec
                                      "Az ablak nagyítása induláskor, 0,5 és 4 között (például 2 vagy 1,5).");
     for (const TSettingSpec& spec : settings)
         usage += OptionLine("--" + std::string(spec.Key) + (spec.Switch ? "" : " <szám>"), spec.Help);
-    return usage + "\n" + DesktopKeysHelp;
+    return usage + "\n" + WindowKeysHelp;
 }
 
 TCommandLineAnswer Refused(const TProgramIdentity& identity, std::span<const TSettingSpec> settings,

@@ -5,7 +5,7 @@
 
 #include "platform/core/Zoom.h"
 
-const char DesktopKeysHelp[] = "Billentyűk az ablakban:\n"
+const char WindowKeysHelp[] = "Billentyűk az ablakban:\n"
                                "  Ctrl++, Ctrl+=   Nagyítás a következő fokozatra (1; 1,25; 1,5; 2; 2,5; 3; 4).\n"
                                "  Ctrl+-           Kicsinyítés az előző fokozatra.\n"
                                "  Ctrl+0           Eredeti méret (1).\n"

@@ -18,11 +18,9 @@
 
 enum class TZoomCommand { In, Out, Reset, ToggleFullScreen, LeaveFullScreen };
 
-using TDesktopKey = TKey;
-
 // What the window's keys do, the zoom's and the form's (platform/core/Keys.h), in Hungarian, for
 // a command line's help: a heading and a line for each key.
-extern const char DesktopKeysHelp[];
+extern const char WindowKeysHelp[];
 
 class TDesktopZoom {
 public:
