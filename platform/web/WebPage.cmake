@@ -10,6 +10,19 @@ find_program(NODE node REQUIRED)
 set(WEB_PAGES_FOLDER "${CMAKE_BINARY_DIR}/pages")
 set(WEB_PAGE_SOURCES "${PROJECT_SOURCE_DIR}/platform/web")
 
+# The executable `target` made as one sealed HTML file in `folder`, from the page `shell` (made
+# from Page.html.in), with `icon`: its WebAssembly inside it, and a Content-Security-Policy that
+# lets it fetch nothing.
+function(make_sealed_page target folder shell icon)
+    set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${folder}")
+    target_link_options(${target} PRIVATE "SHELL:--shell-file ${shell}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}")
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND "${NODE}" "${WEB_PAGE_SOURCES}/seal-page.mjs" page "$<TARGET_FILE:${target}>" "${icon}"
+        COMMENT "Sealing ${target}.html: its icon and its Content-Security-Policy"
+        VERBATIM)
+endfunction()
+
 function(add_web_page target)
     cmake_parse_arguments(PARSE_ARGV 1 PROGRAM "" "ID;NAME;NAME_EN;SUMMARY;SUMMARY_EN" "KEYWORDS;KEYWORDS_EN")
     set(PROGRAM_EXECUTABLE ${target})
@@ -19,13 +32,7 @@ function(add_web_page target)
     set(icon "${PROJECT_SOURCE_DIR}/packaging/${target}/icon.svg")
     set(shell "${CMAKE_CURRENT_BINARY_DIR}/${target}.shell.html")
     configure_file("${WEB_PAGE_SOURCES}/Page.html.in" "${shell}" @ONLY)
-    set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${WEB_PAGES_FOLDER}")
-    target_link_options(${target} PRIVATE "SHELL:--shell-file ${shell}")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}")
-    add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND "${NODE}" "${WEB_PAGE_SOURCES}/seal-page.mjs" page "$<TARGET_FILE:${target}>" "${icon}"
-        COMMENT "Sealing ${target}.html: its icon and its Content-Security-Policy"
-        VERBATIM)
+    make_sealed_page(${target} "${WEB_PAGES_FOLDER}" "${shell}" "${icon}")
 
     set_property(GLOBAL APPEND PROPERTY WEB_PAGES "$<TARGET_FILE:${target}>" "${PROGRAM_NAME}" "${icon}")
     set_property(GLOBAL APPEND PROPERTY WEB_PAGE_TARGETS ${target})

@@ -85,13 +85,14 @@ mergeInto(LibraryManager.library, {
       element.addEventListener('contextmenu', function(event) { event.preventDefault(); });
     },
 
-    // The arrows of spin buttons: a focusable group of two buttons, each pressed with any
-    // pointer (mouse, touch, pen). A screen reader that presses a button clicks it without a
-    // pointer (a click of detail 0): that steps too.
+    // The arrows of spin buttons: a focusable spin button of two buttons, each pressed with any
+    // pointer (mouse, touch, pen), stepped by Up and Down as a screen reader expects of its role.
+    // A screen reader that presses a button clicks it without a pointer (a click of detail 0):
+    // that steps too.
     makeSpin: function(id) {
       var group = document.createElement('div');
       group.className = 'control spin';
-      group.setAttribute('role', 'group');
+      group.setAttribute('role', 'spinbutton');
       group.tabIndex = 0;
       [1, -1].forEach(function(direction) {
         var button = document.createElement('button');

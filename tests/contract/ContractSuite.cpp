@@ -169,12 +169,15 @@ std::vector<TCase> ReadTable(const std::string& text)
         if (line.empty() || line[0] == '#')
             continue;
         if (line.starts_with("case ")) {
-            cases.push_back({line.substr(5), number, {}});
+            cases.push_back({line.substr(5), number, {}, false});
             continue;
         }
         if (cases.empty())
             throw std::runtime_error("line " + std::to_string(number) + ": a step before any case");
-        cases.back().Steps.push_back(ReadStep(line, number));
+        if (line == "only in a window")
+            cases.back().InAWindowOnly = true;
+        else
+            cases.back().Steps.push_back(ReadStep(line, number));
     }
     return cases;
 }

@@ -25,6 +25,8 @@ struct TCase {
     std::string Name;
     int Line = 0;
     std::vector<TStep> Steps;
+    // For a front end whose form is a window of its own, as every C++ driver's is.
+    bool InAWindowOnly = false;
 };
 
 // The cases of the table `text`; throws std::runtime_error on a step it does not know.

@@ -34,7 +34,7 @@ const controls = [
   ['#Edit1', 'textbox', 'A 2. hullám frekvenciája',
    '200 és 500 között, relatív egységben; 10-es lépésekben állítható a Fel és a Le nyíllal vagy a ' +
    'mellette álló léptetőgombokkal.'],
-  ['#UpDown1', 'group', 'A 2. hullám frekvenciájának léptetőgombjai',
+  ['#UpDown1', 'spinbutton', 'A 2. hullám frekvenciájának léptetőgombjai',
    'Tízzel növelik vagy csökkentik a 2. hullám frekvenciáját, 200 és 500 között.'],
   ['#UpDown1 .up', 'button', 'A 2. hullám frekvenciájának növelése', 'Tízzel növeli a 2. hullám frekvenciáját, de 500 fölé nem.'],
   ['#UpDown1 .down', 'button', 'A 2. hullám frekvenciájának csökkentése',
@@ -44,7 +44,7 @@ const controls = [
    'Fokban, −180 és 180 között; 10 fokos lépésekben állítható a Fel és a Le nyíllal vagy a mellette ' +
    'álló léptetőgombokkal. Bekapcsolt Véletlen mellett a csomagok minden új indulásakor véletlen ' +
    'értéket kap.'],
-  ['#UpDown2', 'group', 'A 2. hullám fázisának léptetőgombjai',
+  ['#UpDown2', 'spinbutton', 'A 2. hullám fázisának léptetőgombjai',
    'Tíz fokkal növelik vagy csökkentik a 2. hullám fázisát, −180 és 180 fok között.'],
   ['#UpDown2 .up', 'button', 'A 2. hullám fázisának növelése', 'Tíz fokkal növeli a 2. hullám fázisát, de 180 fok fölé nem.'],
   ['#UpDown2 .down', 'button', 'A 2. hullám fázisának csökkentése',
