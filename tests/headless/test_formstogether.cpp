@@ -14,41 +14,51 @@
 
 namespace {
 
-template <class Form>
-class FormsTogether : public testing::Test {
-protected:
-    static std::unique_ptr<Form> Shown()
-    {
-        auto form = CreateFormObject<Form>();
-        form->Timer1.SetEnabled(false);
-        form->Show();
-        headless::TSession::Instance().DeliverPending();
-        return form;
-    }
-
-    static void Tick(Form& form, int ticks)
-    {
-        for (int tick = 0; tick < ticks; ++tick) {
-            form.Timer1.Fire();
-            headless::TSession::Instance().DeliverPending();
-        }
-    }
-
-    static const TPicture& Picture(const Form& form) { return headless::WindowOf(form).Shown(); }
-};
-
-using Forms = testing::Types<Rividuzivozer::TForm1, Vavedivurar::TForm1>;
-TYPED_TEST_SUITE(FormsTogether, Forms);
-
-TYPED_TEST(FormsTogether, TwoWindowsOfOneDemoRunApart)
+headless::TSession& Session()
 {
-    const auto ahead = TestFixture::Shown();
-    const auto behind = TestFixture::Shown();
-    TestFixture::Tick(*ahead, 60);
-    TestFixture::Tick(*behind, 30);
-    EXPECT_FALSE(SamePixels(TestFixture::Picture(*ahead), TestFixture::Picture(*behind)));
-    TestFixture::Tick(*behind, 30);
-    EXPECT_TRUE(SamePixels(TestFixture::Picture(*ahead), TestFixture::Picture(*behind)));
+    return headless::TSession::Instance();
+}
+
+template <class Form>
+std::unique_ptr<Form> Shown()
+{
+    auto form = CreateFormObject<Form>();
+    form->Timer1.SetEnabled(false);
+    form->Show();
+    Session().DeliverPending();
+    return form;
+}
+
+template <class Form>
+void Tick(Form& form, int ticks)
+{
+    for (int tick = 0; tick < ticks; ++tick) {
+        form.Timer1.Fire();
+        Session().DeliverPending();
+    }
+}
+
+template <class Form>
+void ExpectTwoWindowsRunApart()
+{
+    const auto ahead = Shown<Form>();
+    const auto behind = Shown<Form>();
+    const auto sameShown = [&] { return SamePixels(headless::WindowOf(*ahead).Shown(), headless::WindowOf(*behind).Shown()); };
+    Tick(*ahead, 60);
+    Tick(*behind, 30);
+    EXPECT_FALSE(sameShown());
+    Tick(*behind, 30);
+    EXPECT_TRUE(sameShown());
 }
 
 } // namespace
+
+TEST(FormsTogether, TwoInterferenceWindowsRunApart)
+{
+    ExpectTwoWindowsRunApart<Rividuzivozer::TForm1>();
+}
+
+TEST(FormsTogether, TwoOscillatorWindowsRunApart)
+{
+    ExpectTwoWindowsRunApart<Vavedivurar::TForm1>();
+}
