@@ -30,9 +30,8 @@ for file in "$seen"/*.txt; do
         continue
     fi
     cp "$file" "$recording"
-    if [ ! -f "$recording.license" ]; then
-        printf 'SPDX-FileCopyrightText: 2026 The PhysicsDemos developers\nSPDX-License-Identifier: CC0-1.0\n' >"$recording.license"
-    fi
+    # A new recording takes the licence of those before it.
+    [ -f "$recording.license" ] || cp tests/recorded/panels-ratio-1.txt.license "$recording.license"
     echo "wrote: $recording"
     written=$((written + 1))
 done
