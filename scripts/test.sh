@@ -11,6 +11,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# A green run always compared the pictures: recording is scripts/record-pictures.sh's job.
+if [ -n "${RECORD_PICTURES+set}" ]; then
+    echo "test.sh: RECORD_PICTURES is set; the tests only compare pictures. Unset it, and record anew with scripts/record-pictures.sh" >&2
+    exit 2
+fi
+
 scripts/install-deps.sh web browsers windows wine
 for preset in release asan web windows; do
     echo "== $preset"

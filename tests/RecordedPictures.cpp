@@ -15,30 +15,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
-
-class RecordedPictures {
-public:
-    explicit RecordedPictures(const QString& name);
-
-    bool Recording() const { return recording_; }
-
-    // The picture after the next tick; false once a picture differs from its recording.
-    bool Add(const TPicture& picture);
-
-    // After the last tick: false when fewer or more pictures came than were recorded, or when
-    // one differed. Writes the file when recording.
-    bool Finish();
-
-    QString Failure() const { return failure_; }
-
-private:
-    QString path_;
-    bool recording_ = false;
-    QStringList expected_;
-    QStringList actual_;
-    QString failure_;
-};
 
 // The pixels alone, row by row, without the padding at the end of a row.
 QString PictureHash(const TPicture& picture)
@@ -52,72 +31,68 @@ QString PictureHash(const TPicture& picture)
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-RecordedPictures::RecordedPictures(const QString& name)
-    : path_(QStringLiteral(RECORDED_PICTURES_DIR "/%1.txt").arg(name))
-    , recording_(qEnvironmentVariableIntValue("RECORD_PICTURES") == 1)
+QString RecordingPath(const QString& name)
 {
-    if (recording_)
-        return;
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        failure_ = QStringLiteral("no recording at %1").arg(path_);
-        return;
-    }
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty() && !line.startsWith('#'))
-            expected_.append(QString::fromLatin1(line.trimmed()));
+    return QStringLiteral(RECORDED_PICTURES_DIR "/%1.txt").arg(name);
 }
 
-bool RecordedPictures::Add(const TPicture& picture)
+// What differs between the hashes seen and those recorded, or nothing.
+QString Difference(const QStringList& seen, const QStringList& recorded, const QString& name)
 {
-    if (!failure_.isEmpty())
-        return false;
-    const int tick = static_cast<int>(actual_.size()) + 1;
-    actual_.append(PictureHash(picture));
-    if (recording_ || actual_.size() > expected_.size() || actual_.last() == expected_.at(tick - 1))
-        return true;
-    const QString saved = QDir::temp().filePath(QStringLiteral("picture-tick-%1.png").arg(tick));
-    qt::Image(picture).save(saved);
-    failure_ = QStringLiteral("the picture after tick %1 differs from its recording (saved as %2)").arg(tick).arg(saved);
-    return false;
-}
-
-bool RecordedPictures::Finish()
-{
-    if (!failure_.isEmpty())
-        return false;
-    if (recording_) {
-        QFile file(path_);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-            failure_ = QStringLiteral("cannot write %1").arg(path_);
-            return false;
-        }
-        file.write("# One hash a tick of the retained picture; written by the test with RECORD_PICTURES=1.\n");
-        file.write(actual_.join('\n').toLatin1() + '\n');
-        return true;
-    }
-    if (actual_.size() != expected_.size()) {
-        failure_ = QStringLiteral("%1 pictures taken, %2 recorded").arg(actual_.size()).arg(expected_.size());
-        return false;
-    }
-    return true;
+    if (recorded.isEmpty())
+        return QStringLiteral("nothing recorded at %1").arg(RecordingPath(name));
+    for (qsizetype i = 0; i < std::min(seen.size(), recorded.size()); ++i)
+        if (seen.at(i) != recorded.at(i))
+            return QStringLiteral("the picture after tick %1 differs from its recording").arg(i + 1);
+    if (seen.size() != recorded.size())
+        return QStringLiteral("%1 pictures taken, %2 recorded").arg(seen.size()).arg(recorded.size());
+    return {};
 }
 
 } // namespace
 
+QStringList RecordedLines(const QString& name)
+{
+    QFile file(RecordingPath(name));
+    QStringList recorded;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return recorded;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            recorded.append(QString::fromLatin1(line.trimmed()));
+    return recorded;
+}
+
+void KeepSeen(const QString& name, const QString& about, const QStringList& lines)
+{
+    QDir().mkpath(QStringLiteral(RECORDED_PICTURES_SEEN_DIR));
+    QFile file(QStringLiteral(RECORDED_PICTURES_SEEN_DIR "/%1.txt").arg(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        QFAIL(qPrintable(QStringLiteral("cannot write %1").arg(file.fileName())));
+    file.write("# " + about.toUtf8() + '\n');
+    file.write(lines.join(u'\n').toLatin1() + '\n');
+}
+
+// Plays every tick even past a difference, so that what it leaves is a whole recording.
 void PlayAgainstRecording(const QString& name, const TForm& form, TTimer& timer, int ticks,
                           const ScriptedEvents& events)
 {
-    RecordedPictures pictures(name);
+    const QStringList recorded = RecordedLines(name);
+    QStringList seen;
+    QString saved;
     for (int tick = 1; tick <= ticks; ++tick) {
         if (const auto event = events.find(tick); event != events.end())
             event->second();
         timer.Fire();
-        QVERIFY2(pictures.Add(form.Pixels()), qPrintable(pictures.Failure()));
+        seen.append(PictureHash(form.Pixels()));
+        if (saved.isEmpty() && tick <= recorded.size() && seen.last() != recorded.at(tick - 1)) {
+            saved = QDir::temp().filePath(QStringLiteral("picture-tick-%1.png").arg(tick));
+            qt::Image(form.Pixels()).save(saved);
+        }
     }
-    QVERIFY2(pictures.Finish(), qPrintable(pictures.Failure()));
-    if (pictures.Recording())
-        QSKIP("pictures recorded");
+    KeepSeen(name, QStringLiteral("One hash a tick of the retained picture; written by scripts/record-pictures.sh."), seen);
+    const QString difference = Difference(seen, recorded, name);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference + (saved.isEmpty() ? QString() : QStringLiteral(" (saved as %1)").arg(saved))));
 }
 
 QString PanelHash(const TPicture& picture, const TRect& panel)
@@ -134,19 +109,12 @@ QString PanelHash(const TPicture& picture, const TRect& panel)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-QString RecordedPanelsPath(int ratio)
+QString RecordedPanelsName(double ratio)
 {
-    return QStringLiteral(RECORDED_PICTURES_DIR "/panels-ratio-%1.txt").arg(ratio);
+    return QStringLiteral("panels-ratio-%1").arg(ratio);
 }
 
-QStringList RecordedPanelLines(int ratio)
+QStringList RecordedPanelLines(double ratio)
 {
-    QFile file(RecordedPanelsPath(ratio));
-    QStringList recorded;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return recorded;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty() && !line.startsWith('#'))
-            recorded.append(QString::fromLatin1(line));
-    return recorded;
+    return RecordedLines(RecordedPanelsName(ratio));
 }

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Both demos' models in one program: each keeps its own clock and trail, and two models of
-// the same kind do not share state either.
+// Both demos' models in one program: each keeps its own clock and trail (two windows of one
+// demo are shown apart on the headless front end, tests/headless/test_formstogether.cpp).
 #include "Rividuzivozer/WaveModel.h"
 #include "Vavedivurar/Oscillator.h"
 
 #include <QTest>
 
 using Rividuzivozer::WaveModel;
-using Rividuzivozer::WaveParameters;
 using Vavedivurar::Oscillator;
 
 class TestModelsTogether : public QObject {
@@ -17,7 +16,6 @@ class TestModelsTogether : public QObject {
 
 private slots:
     void clocksOfTheTwoDemosRunApart();
-    void twoModelsOfOneKindRunApart();
 };
 
 void TestModelsTogether::clocksOfTheTwoDemosRunApart()
@@ -40,26 +38,6 @@ void TestModelsTogether::clocksOfTheTwoDemosRunApart()
 
     waves.ResetClock();
     QCOMPARE_LT(std::abs(oscillator.SimTime - 2.0), 1e-12);
-}
-
-void TestModelsTogether::twoModelsOfOneKindRunApart()
-{
-    WaveModel first;
-    WaveModel second;
-    first.SimTime = 5;
-    const WaveParameters parameters;
-    QCOMPARE(second.SimTime, 0.0);
-    QVERIFY(first.Wave1(200, parameters) != second.Wave1(200, parameters));
-
-    Oscillator one;
-    Oscillator other;
-    one.StartMotion();
-    other.StartMotion();
-    one.TickClock();
-    one.AdvanceTrail(one.ComputeOffsets());
-    QCOMPARE(one.TrailX, -7);
-    QCOMPARE(other.TrailX, 0);
-    QCOMPARE(other.SimTime, 0.0);
 }
 
 QTEST_APPLESS_MAIN(TestModelsTogether)

@@ -4,18 +4,16 @@
 // The three panels of the desktop window at chosen ticks of two runs of the packets, one at the
 // start values and one after the spin buttons set another frequency and phase, held against
 // their recording: tests/recorded/panels-ratio-<R>.txt, R the screen's pixel ratio. The browser
-// edition's tests hold the page's canvas to the very same recording, so the two draw the panels
-// alike, pixel for pixel. Run with RECORD_PICTURES=1 to record anew.
+// and Windows editions' tests hold their panels to the very same recording, so that all draw
+// the panels alike, pixel for pixel.
 #include "platform/core/Application.h"
 #include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "tests/RecordedPictures.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTest>
 
-#include <cmath>
 #include <set>
 
 class TestPanelsRecorded : public QObject {
@@ -65,16 +63,10 @@ void TestPanelsRecorded::panelsAtChosenTicksAsRecorded()
         lines.append(line.join(u' '));
     }
 
-    const QString path = RecordedPanelsPath(static_cast<int>(std::lround(ratio)));
-    if (qEnvironmentVariableIntValue("RECORD_PICTURES") == 1) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate));
-        file.write("# tick, frequency and phase of wave 2, then a hash of each panel (tests/test_panelsrecorded.cpp)\n");
-        file.write(lines.join(u'\n').toLatin1() + '\n');
-        QSKIP("panels recorded");
-    }
-    const QStringList recorded = RecordedPanelLines(static_cast<int>(std::lround(ratio)));
-    QVERIFY2(!recorded.isEmpty(), qPrintable(path));
+    const QString name = RecordedPanelsName(ratio);
+    KeepSeen(name, QStringLiteral("tick, frequency and phase of wave 2, then a hash of each panel (tests/test_panelsrecorded.cpp)"), lines);
+    const QStringList recorded = RecordedPanelLines(ratio);
+    QVERIFY2(!recorded.isEmpty(), qPrintable(QStringLiteral("nothing recorded as %1").arg(name)));
     QCOMPARE(lines, recorded);
 }
 

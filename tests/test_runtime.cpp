@@ -5,6 +5,7 @@
 // engine's seeding.
 #include "platform/core/Conversions.h"
 #include "platform/core/RunTime.h"
+#include "tests/InChildProcess.h"
 
 #include <QTest>
 
@@ -65,13 +66,32 @@ void TestRunTime::strToIntRejectsWhatIsNotAWholeNumber()
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StrToInt(text.toStdString()));
 }
 
+namespace {
+
+// The next three draws, as text.
+std::string Draws()
+{
+    std::string draws;
+    for (int i = 0; i < 3; ++i)
+        draws += std::to_string(static_cast<long long>(Random() * 0x1.0p53)) + ' ';
+    return draws;
+}
+
+} // namespace
+
+// Two copies of one engine: left alone, both draw alike; reseeded at two moments, they differ
+// from each other and from the engine left alone.
 void TestRunTime::randomizeSeedsFromTheClock()
 {
-    Randomize();
-    const double first = Random();
+    const std::string alone = OutputOfChild(Draws);
+    QCOMPARE(OutputOfChild(Draws), alone);
+    const auto reseeded = [] { Randomize(); return Draws(); };
+    const std::string first = OutputOfChild(reseeded);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    Randomize();
-    QVERIFY(Random() != first);
+    const std::string second = OutputOfChild(reseeded);
+    QVERIFY(first != alone);
+    QVERIFY(second != alone);
+    QVERIFY(first != second);
 }
 
 QTEST_APPLESS_MAIN(TestRunTime)

@@ -347,15 +347,20 @@ async function clickArrows(page) {
   }
 }
 
+// The ticks tests/test_panelsrecorded.cpp records: an empty or cut recording is a difference.
+const recordedRunTicks = [1, 40, 80, 120, 160, 199, 200, 201, 240, 280, 320, 360, 399];
+
 // The run of tests/test_panelsrecorded.cpp replayed on an open Rividuzivozer page, one tick a
 // frame of 50 ms from the start, its change made before tick 201 with the mouse, or as
 // `adjust(page)` makes the same change another way. Lists, for each recorded tick, what differs
 // from the desktop's recording at `ratio`: the boxes' values, and each panel by name.
 export async function recordedRunDifferences(page, ratio, { adjust = clickArrows } = {}) {
   const secondRun = 201;
-  const found = [];
+  const recording = recordedPanels(ratio);
+  const found = recordedRunTicks.filter((recordedTick) => !recording.has(recordedTick))
+    .map((recordedTick) => `tick ${recordedTick} is not in the recording at ratio ${ratio}`);
   let tick = 0;
-  for (const [recordedTick, expected] of recordedPanels(ratio)) {
+  for (const [recordedTick, expected] of recording) {
     if (tick < secondRun && recordedTick >= secondRun) {
       await frames(page, secondRun - 1 - tick, 50);
       tick = secondRun - 1;

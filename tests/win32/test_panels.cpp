@@ -3,9 +3,11 @@
 
 // The three panels of the real Windows window, read back from what the system shows, at chosen
 // ticks of the two runs the desktop recorded (tests/recorded/panels-ratio-<R>.txt, R the pixel
-// ratio: 1 at 96 DPI, 2 at 192): the first at the start values, the second after real clicks on
-// the spin arrows just before its first tick. Hash for hash, they show the Windows C library's
-// sin and exp truncate as glibc's and Emscripten's do, and the panels are drawn alike.
+// ratio): the first at the start values, the second after real clicks on the spin arrows just
+// before its first tick. At 96 DPI the runs are made at each step of the zoom keys (ratios 1,
+// 1.25, 1.5 and 2), at 144 and 192 DPI as the window opens (1.5 and 2). Hash for hash, they show
+// the Windows C library's sin and exp truncate as glibc's and Emscripten's do, and the panels
+// are drawn alike at every ratio.
 #include "platform/core/Application.h"
 #include "platform/core/Raster.h"
 #include "Rividuzivozer/Main.h"
@@ -18,6 +20,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace harness;
 
@@ -34,10 +38,12 @@ int PrefixDpi()
     return dpi ? std::atoi(dpi) : 96;
 }
 
-// By tick: the boxes of wave 2 and the three panels' hashes, as one line.
-std::map<int, std::string> Recording(long ratio)
+// By tick: the boxes of wave 2 and the three panels' hashes, as one line, recorded at `ratio`.
+std::map<int, std::string> Recording(double ratio)
 {
-    std::ifstream file(RECORDED_PICTURES_DIR "/panels-ratio-" + std::to_string(ratio) + ".txt");
+    std::ostringstream name;
+    name << RECORDED_PICTURES_DIR "/panels-ratio-" << ratio << ".txt";
+    std::ifstream file(name.str());
     std::map<int, std::string> lines;
     for (std::string line; std::getline(file, line);)
         if (!line.empty() && line[0] != '#')
@@ -73,18 +79,22 @@ void ClickArrow(const TUpDown& spin, int direction, int times)
     }
 }
 
-} // namespace
-
-TEST(RecordedPanels, BothRunsAsTheDesktopRecordedThem)
+// Both runs at `zoom`: what differs from the recording at the window's pixel ratio.
+std::vector<std::string> RunDifferences(double zoom)
 {
     auto form = CreateFormObject<Rividuzivozer::TForm1>();
     form->Timer1.SetEnabled(false);
-    ASSERT_TRUE(ShowAndActivate(*form));
+    if (!ShowAndActivate(*form))
+        return {"the window was not activated"};
+    form->Window().SetZoom(zoom);
+    RunEventsFor(50);
     const HWND window = HandleOf(*form);
     const double ratio = form->Window().PixelRatio();
-    EXPECT_EQ(ratio, PrefixDpi() / 96.0) << "the window is not drawn at the screen's DPI";
-    const std::map<int, std::string> recorded = Recording(std::lround(ratio));
-    ASSERT_FALSE(recorded.empty()) << "no recording at pixel ratio " << ratio;
+    if (ratio != PrefixDpi() / 96.0 * zoom)
+        return {"the window is drawn at pixel ratio " + std::to_string(ratio) + ", not at the screen's DPI times the zoom"};
+    const std::map<int, std::string> recorded = Recording(ratio);
+    if (recorded.empty())
+        return {"no recording at pixel ratio " + std::to_string(ratio)};
 
     std::vector<std::string> differences;
     for (int tick = 1; tick <= recorded.rbegin()->first; ++tick) {
@@ -105,6 +115,15 @@ TEST(RecordedPanels, BothRunsAsTheDesktopRecordedThem)
         if (line.str() != expected->second)
             differences.push_back("shown:    " + line.str() + "\nrecorded: " + expected->second);
     }
-    for (const std::string& difference : differences)
-        ADD_FAILURE() << difference;
+    return differences;
+}
+
+} // namespace
+
+TEST(RecordedPanels, BothRunsAsTheDesktopRecordedThemAtEveryZoom)
+{
+    const std::vector<double> zooms = PrefixDpi() == 96 ? std::vector<double>{1, 1.25, 1.5, 2} : std::vector<double>{1};
+    for (const double zoom : zooms)
+        for (const std::string& difference : RunDifferences(zoom))
+            ADD_FAILURE() << "at zoom " << zoom << ": " << difference;
 }

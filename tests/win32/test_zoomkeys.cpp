@@ -5,7 +5,8 @@
 // grows and shrinks with it, holding the same logical client area; Ctrl+0 goes back to 1; F11
 // fills the screen with the form fitted to it, where the zoom keys do nothing, and Escape
 // leaves it with the zoom of before. At every zoom and DPI the picture is drawn at the new
-// ratio: the panels hold only the plot's own colours, none blended by a scaled bitmap; the
+// ratio: the panels shown are, pixel for pixel, those the form drew at that ratio (which
+// tests/win32/test_panels.cpp holds to the recordings), no bitmap of another ratio scaled; the
 // controls stand at their bounds times the ratio. A move to a screen of another DPI lays the
 // window out again at that DPI.
 #include "platform/core/Application.h"
@@ -17,8 +18,6 @@
 #include "tests/win32/Harness.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 using namespace harness;
 
@@ -62,20 +61,22 @@ protected:
         return {client.right, client.bottom};
     }
 
-    // The colours of the three panels as shown, after a tick.
-    static std::set<TPixel> PanelColours()
+    // After a tick, the pixels of the three panels as shown that are not those the form drew
+    // at its ratio: a blank, stale or scaled panel has some.
+    static int PanelPixelsNotAsDrawn()
     {
         form_->Timer1.Fire();
         UpdateWindow(HandleOf(*form_));
         const TPicture shown = ReadBack(HandleOf(*form_));
-        std::set<TPixel> colours;
+        const TPicture& drawn = form_->Pixels();
+        int differing = 0;
         for (const TBevel* bevel : {&form_->Bevel1, &form_->Bevel2, &form_->Bevel3}) {
-            const TDeviceRect area = Overlap(raster::ToDevice(bevel->BoundsRect(), form_->Window().PixelRatio()), shown.Area());
+            const TDeviceRect area = Overlap(Overlap(raster::ToDevice(bevel->BoundsRect(), drawn.Ratio()), shown.Area()), drawn.Area());
             for (int y = area.Top; y < area.Bottom; ++y)
                 for (int x = area.Left; x < area.Right; ++x)
-                    colours.insert(shown.Pixel(x, y));
+                    differing += shown.Pixel(x, y) != (drawn.Pixel(x, y) | 0xFF000000U);
         }
-        return colours;
+        return differing;
     }
 
     static void ExpectLaidOutAt(double ratio)
@@ -91,9 +92,7 @@ protected:
         MapWindowPoints(nullptr, HandleOf(*form_), reinterpret_cast<POINT*>(&box), 2);
         const TDeviceRect expected = raster::ToDevice(form_->Edit1.BoundsRect(), ratio);
         EXPECT_EQ(TDeviceRect({box.left, box.top, box.right, box.bottom}), expected) << "a control at its bounds times the ratio";
-        const std::set<TPixel> plotted{Opaque(clWhite), Opaque(clBlack), Opaque(clRed), Opaque(clBlue), Opaque(clPurple)};
-        for (const TPixel colour : PanelColours())
-            EXPECT_TRUE(plotted.contains(colour)) << std::hex << colour << " is no colour of the plot";
+        EXPECT_EQ(PanelPixelsNotAsDrawn(), 0) << "the panels shown pixel for pixel as drawn at the ratio";
     }
 
     static inline Rividuzivozer::TForm1* form_ = nullptr; // lives as long as the program
