@@ -245,16 +245,18 @@ ON_THE_PICTURE = (160, 60)  # a point of either window that no control covers
 
 def pause(process, display):
     """Pauses a demo as its user does, by a click on its picture, and waits until its caption
-    says it is paused and its last picture has been shown."""
-    window = subprocess.run([CLICK, str(process.pid)] + [str(at) for at in ON_THE_PICTURE], env=display.environment,
-                            capture_output=True, text=True, check=True).stdout.strip()
-    for _ in range(100):
-        caption = subprocess.run(["xprop", "-id", window, "_NET_WM_NAME"], env=display.environment,
-                                 capture_output=True, text=True).stdout
-        if "megállítva" in caption:
-            time.sleep(0.5)
-            return
-        time.sleep(0.05)
+    says it is paused and its last picture has been shown. A click that reached the window
+    before it took input is given again."""
+    for _ in range(3):
+        window = subprocess.run([CLICK, str(process.pid)] + [str(at) for at in ON_THE_PICTURE],
+                                env=display.environment, capture_output=True, text=True, check=True).stdout.strip()
+        for _ in range(30):
+            caption = subprocess.run(["xprop", "-id", window, "_NET_WM_NAME"], capture_output=True, text=True,
+                                     env=dict(display.environment, LC_ALL="C.UTF-8")).stdout
+            if "megállítva" in caption:
+                time.sleep(0.5)
+                return
+            time.sleep(0.1)
     raise RuntimeError(f"a click on {process.args[0]} did not pause it")
 
 
@@ -366,7 +368,9 @@ def panel_frames():
 
 
 class Goal:
-    """What ours / reference must be for a row to pass, and how the table says it."""
+    """What ours must be beside its reference for a row to pass, and how the table says it.
+    Read as a product, not a ratio, so that nothing beside nothing (a paused window's CPU
+    beside an idle one's) is judged too."""
 
     def __init__(self, text, met):
         self.text = text
@@ -374,11 +378,11 @@ class Goal:
 
     @staticmethod
     def at_most(limit):
-        return Goal(f"<= {limit:g} x", lambda ratio: ratio <= limit)
+        return Goal(f"<= {limit:g} x", lambda ours, reference: ours <= limit * reference)
 
     @staticmethod
     def within(share):
-        return Goal(f"within {share * 100:g} %", lambda ratio: abs(ratio - 1) <= share)
+        return Goal(f"within {share * 100:g} %", lambda ours, reference: abs(ours - reference) <= share * reference)
 
 
 CPU_GOAL = Goal.at_most(1.25)
@@ -386,7 +390,7 @@ PAUSED_GOAL = Goal.at_most(1.1)
 STARTUP_GOAL = Goal.at_most(1.3)
 PAGE_PICTURE_GOAL = Goal.at_most(1.5)
 SITE_PICTURE_GOAL = Goal.at_most(1.3)
-BUDGET_GOAL = Goal("within budget", lambda ratio: ratio <= 1)
+BUDGET_GOAL = Goal("within budget", lambda ours, budget: ours <= budget)
 TICKS_GOAL = Goal.within(0.005)
 
 
@@ -400,8 +404,8 @@ class Table:
         self.rows = []
 
     def add(self, figure, ours, reference, reference_name, unit="", reference_over_ours=False, goal=None):
-        measured = not (math.isnan(ours) or math.isnan(reference)) and reference
-        if not measured:
+        measured = not (math.isnan(ours) or math.isnan(reference))
+        if not (measured and reference) or (reference_over_ours and not ours):
             ratio = "-"
         elif reference_over_ours:
             ratio = f"ref/ours {reference / ours:.1f} x"
@@ -412,7 +416,7 @@ class Table:
         elif not measured:
             verdict = "not measured"
         else:
-            verdict = "met" if goal.met(ours / reference) else "MISSED"
+            verdict = "met" if goal.met(ours, reference) else "MISSED"
         self.rows.append((figure, format_value(ours, unit), format_value(reference, unit), reference_name, ratio,
                           goal.text if goal else "", verdict))
 
