@@ -400,7 +400,8 @@ class Table:
     and whether it was met."""
 
     def __init__(self, title="figure", reference_title="reference"):
-        self.header = (title, "ours", reference_title, f"{reference_title} is", "ours/ref", "goal", "met")
+        ratio_title = "ours/ref" if reference_title == "reference" else f"ours/{reference_title}"
+        self.header = (title, "ours", reference_title, f"{reference_title} is", ratio_title, "goal", "met")
         self.rows = []
 
     def add(self, figure, ours, reference, reference_name, unit="", reference_over_ours=False, goal=None):
