@@ -577,8 +577,9 @@ def measure(rounds, startups, parts):
     if "frames" in parts:
         frame_rows(table)
     notes = page_rows(table, changed) if "pages" in parts else []
-    print("CPU rows count the display server's CPU (Xvfb's) where they say 'and Xvfb', on both sides; instructions")
-    print("rows count the program alone, and Xvfb's instructions rows the display server alone.\n")
+    if {"instructions", "cpu"} & set(parts):
+        print("CPU rows count the display server's CPU (Xvfb's) where they say 'and Xvfb', on both sides;")
+        print("instructions rows count the program alone, and Xvfb's instructions rows the display server alone.\n")
     table.print()
     if notes:
         print("\nWhile measuring the pages:")
