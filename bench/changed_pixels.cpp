@@ -5,9 +5,10 @@
 // design place on the current display, ticked by hand with its timer stopped, its retained
 // picture compared with the one before, tick by tick. What a demo hands Qt to show is measured
 // against this.
-//   changed_pixels interference|oscillator FIRST LAST
+//   changed_pixels interference|oscillator FIRST LAST [--zoom Z]
 // prints the mean number of changed pixels a tick over ticks FIRST to LAST (the first tick
-// is 1, as in the running program).
+// is 1, as in the running program); with --zoom, of the window shown at zoom Z, in its device
+// pixels, as a demo started with the same zoom shows it.
 #include "platform/core/Application.h"
 #include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
@@ -33,10 +34,12 @@ qint64 DifferingPixels(const TPicture& before, const TPicture& after)
 }
 
 template <class Form>
-double MeanChangedPixels(int first, int last)
+double MeanChangedPixels(int first, int last, double zoom)
 {
     auto form = CreateFormObject<Form>();
     form->Timer1.SetEnabled(false);
+    if (zoom != 1)
+        form->Window().SetZoom(zoom);
     form->Show();
     const QWidget& window = qt::Widget(*form);
     QElapsedTimer waited;
@@ -65,14 +68,16 @@ int main(int argc, char** argv)
     const QString demo = arguments.value(1);
     const int first = arguments.value(2).toInt();
     const int last = arguments.value(3).toInt();
-    if (first < 1 || last < first) {
-        std::fprintf(stderr, "usage: changed_pixels interference|oscillator FIRST LAST\n");
+    const bool zoomed = arguments.value(4) == QLatin1String("--zoom");
+    const double zoom = zoomed ? arguments.value(5).toDouble() : 1.0;
+    if (first < 1 || last < first || zoom <= 0 || (arguments.size() > 4 && !zoomed)) {
+        std::fprintf(stderr, "usage: changed_pixels interference|oscillator FIRST LAST [--zoom Z]\n");
         return 2;
     }
     if (demo == QLatin1String("interference"))
-        std::printf("%.1f\n", MeanChangedPixels<Rividuzivozer::TForm1>(first, last));
+        std::printf("%.1f\n", MeanChangedPixels<Rividuzivozer::TForm1>(first, last, zoom));
     else if (demo == QLatin1String("oscillator"))
-        std::printf("%.1f\n", MeanChangedPixels<Vavedivurar::TForm1>(first, last));
+        std::printf("%.1f\n", MeanChangedPixels<Vavedivurar::TForm1>(first, last, zoom));
     else
         return 2;
     return 0;

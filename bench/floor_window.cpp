@@ -3,11 +3,12 @@
 
 // A bare Qt window with a demo's design place, size and timer interval, which on every tick
 // shows again part of a picture made once at start: the whole window, or one square of as many
-// pixels as the demo changes a tick. Nothing is computed or drawn per tick, and the picture
-// reaches the screen as in Qt's Scribble example, so what this program costs a tick, and what
-// the display server spends on it, is the floor under a demo doing the same through Qt.
-//   floor_window interference|oscillator whole [--zoom Z]
-//   floor_window interference|oscillator square PIXELS
+// pixels as the demo changes a tick; or, idle, shows its picture once and has no timer at all.
+// Nothing is computed or drawn per tick, and the picture reaches the screen as in Qt's Scribble
+// example, so what this program costs a tick, and what the display server spends on it, is the
+// floor under a demo doing the same through Qt (and, idle, under a demo that is paused).
+//   floor_window interference|oscillator whole|idle [--zoom Z]
+//   floor_window interference|oscillator square PIXELS [--zoom Z]
 // With --zoom, the window is Z times the design size, as a demo started with the same zoom.
 // Its ticks are logged under the demos' own category (demos.timer), so the benchmark counts
 // them the same way.
@@ -45,6 +46,8 @@ public:
         painter.fillRect(picture_.rect(), gradient);
         painter.end();
 
+        if (shownEachTick_.isEmpty())
+            return;
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(intervalMs);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
@@ -95,8 +98,9 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     Design design;
     const QString what = arguments.value(2);
-    if (!DesignOf(arguments.value(1), design) || (what != QLatin1String("whole") && what != QLatin1String("square"))) {
-        std::fprintf(stderr, "usage: floor_window interference|oscillator whole [--zoom Z] | square PIXELS\n");
+    if (!DesignOf(arguments.value(1), design)
+        || (what != QLatin1String("whole") && what != QLatin1String("square") && what != QLatin1String("idle"))) {
+        std::fprintf(stderr, "usage: floor_window interference|oscillator whole|idle|square PIXELS [--zoom Z]\n");
         return 2;
     }
     if (const qsizetype at = arguments.indexOf(QLatin1String("--zoom")); at > 0) {
@@ -108,6 +112,8 @@ int main(int argc, char** argv)
     if (what == QLatin1String("square")) {
         const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(arguments.value(3).toDouble()))));
         shown = QRect(10, 10, side, side);
+    } else if (what == QLatin1String("idle")) {
+        shown = QRect();
     }
     FloorWindow window(design.place, design.intervalMs, shown);
     window.show();

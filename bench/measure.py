@@ -13,9 +13,14 @@ Every figure comes from this run, on virtual displays (Xvfb) of its own:
 - the display server's instructions a tick while each of them runs (Xvfb under callgrind);
 - the pixels handed to Qt a tick (what Qt's qt.widgets.painting log says it painted of the
   window) against the pixels that changed (bench/changed_pixels);
-- the CPU share of one core of each program and of the bare window, in alternating rounds, from
-  /proc, at the design size and with both twice as large (the demo at zoom 2); peak resident
-  memory; ticks a second reached; start-up to the first picture;
+- the CPU share of one core of each program, read to the nanosecond from the schedstat of every
+  thread, with the display server's (its Xvfb's) added on both sides, against the bare window
+  showing one square of as many pixels as the demo changes a tick, in alternating rounds, at the
+  design size and with both twice as large (the demo at zoom 2, its changed pixels counted at
+  that zoom); beside it, as context, the program alone and the bare window showing all of itself;
+  peak resident memory; ticks a second reached; start-up to the first picture;
+- the CPU share of each demo paused (a click on its picture, as its user pauses it) against the
+  bare window idle, with no timer at all, the display server counted on both sides;
 - DrawPanels a frame (bench/bench_panels) against the same three panels drawn with matplotlib
   (bench/matplotlib_panels.py);
 - the browser edition's pages (build/web/pages) in headless Chromium (bench/web/measure-pages.mjs):
@@ -26,6 +31,12 @@ Every figure comes from this run, on virtual displays (Xvfb) of its own:
   square of as many pixels as the demo changes a tick; the interference page fitted to a
   projector's 1920 x 1080 is measured beside the bare page of that size putting as many pixels
   as the page itself counts changing a tick at that zoom.
+
+Every row with a goal says whether this run met it: CPU at most 1.25 times the changed-pixel
+floor, a paused window at most 1.1 times an idle one, start-up at most 1.3 times the bare
+window's, a page's first picture at most 1.5 times the bare page's (the site's, 1.3), bytes
+within the budget, ticks a second within 0.5 % of the timer's rate. The goals are fixed here,
+never fitted to a figure: a row that misses one says so.
 
 Called by scripts/bench.sh, which builds the release and web presets first.
 """
@@ -45,6 +56,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "release"
 FLOOR = BUILD / "bench" / "floor_window"
+CLICK = BUILD / "bench" / "click_window"
 MEASURE_PAGES = ROOT / "bench" / "web" / "measure-pages.mjs"
 PAGE_BUDGET = 250_000  # bytes a page may take
 
@@ -206,16 +218,46 @@ def peak_resident_mb(pid):
     return math.nan
 
 
-def cpu_round(command, display, settle=1.5, seconds=4.0):
-    """Share of one core over `seconds` after `settle`, and the peak resident memory."""
-    process = start(command, display)
-    time.sleep(settle)
-    cpu0, wall0 = cpu_seconds(process.pid), time.monotonic()
-    time.sleep(seconds)
-    cpu1, wall1 = cpu_seconds(process.pid), time.monotonic()
-    peak = peak_resident_mb(process.pid)
-    stop(process)
-    return (cpu1 - cpu0) / (wall1 - wall0), peak
+class CpuRound:
+    """A program's share of one core over `seconds` after `settle`: its own (`alone`) and with
+    its display server's (`served`); and its peak resident memory. `prepare(process, display)`
+    runs once it has settled, before the measuring."""
+
+    def __init__(self, command, display, prepare=None, settle=1.5, seconds=4.0):
+        process = start(command, display)
+        try:
+            time.sleep(settle)
+            if prepare:
+                prepare(process, display)
+            server = display.process.pid
+            own0, server0, wall0 = cpu_seconds(process.pid), cpu_seconds(server), time.monotonic()
+            time.sleep(seconds)
+            own1, server1, wall1 = cpu_seconds(process.pid), cpu_seconds(server), time.monotonic()
+            self.peak = peak_resident_mb(process.pid)
+        finally:
+            stop(process)
+        self.alone = (own1 - own0) / (wall1 - wall0)
+        self.served = (own1 - own0 + server1 - server0) / (wall1 - wall0)
+
+
+ON_THE_PICTURE = (160, 60)  # a point of either window that no control covers
+
+
+def pause(process, display):
+    """Pauses a demo as its user does, by a click on its picture, and waits until its caption
+    says it is paused and its last picture has been shown. A click that reached the window
+    before it took input is given again."""
+    for _ in range(3):
+        window = subprocess.run([CLICK, str(process.pid)] + [str(at) for at in ON_THE_PICTURE],
+                                env=display.environment, capture_output=True, text=True, check=True).stdout.strip()
+        for _ in range(30):
+            caption = subprocess.run(["xprop", "-id", window, "_NET_WM_NAME"], capture_output=True, text=True,
+                                     env=dict(display.environment, LC_ALL="C.UTF-8")).stdout
+            if "megállítva" in caption:
+                time.sleep(0.5)
+                return
+            time.sleep(0.1)
+    raise RuntimeError(f"a click on {process.args[0]} did not pause it")
 
 
 def startup_seconds(command, display, has_ticks):
@@ -240,18 +282,69 @@ def startup_seconds(command, display, has_ticks):
     return math.nan
 
 
-def zoomed_cpu_rows(table, rounds, zoom=2):
-    """CPU share of each demo started at `zoom`, against a bare window of that size showing all
-    of itself each tick, in alternating rounds, on a screen with room for both."""
-    with Display(screen="1920x1080") as display:
-        shares = {demo: ([], []) for demo in DEMOS}
+def changed_pixels(demo, display, zoom=1):
+    first, last = DEMOS[demo]["ticks"]
+    zoomed = ["--zoom", str(zoom)] if zoom != 1 else []
+    return float(subprocess.run([BUILD / "bench" / "changed_pixels", demo, str(first), str(last)] + zoomed,
+                                env=display.environment, capture_output=True, text=True, check=True).stdout)
+
+
+def median_of(rounds, figure):
+    return statistics.median(getattr(measured, figure) for measured in rounds)
+
+
+def cpu_rows(table, changed, rounds):
+    """CPU share of each demo running and paused, against its floors, in alternating rounds:
+    the goal is read against the bare window showing a square of the pixels the demo changes;
+    the same window showing all of itself is context. Peak memory comes with them."""
+    kinds = ("ours", "square", "whole", "paused", "idle")
+    measured = {demo: {kind: [] for kind in kinds} for demo in DEMOS}
+    with Display() as display:
         for _ in range(rounds):
             for demo, facts in DEMOS.items():
-                shares[demo][0].append(cpu_round([facts["program"], "--zoom", str(zoom)], display)[0])
-                shares[demo][1].append(cpu_round([FLOOR, demo, "whole", "--zoom", str(zoom)], display)[0])
-    for demo, (ours, floor) in shares.items():
-        table.add(f"CPU share of one core at zoom {zoom}, {demo}", statistics.median(ours), statistics.median(floor),
-                  f"bare window {zoom} times the size, whole window", unit="%")
+                commands = {"ours": [facts["program"]], "square": [FLOOR, demo, "square", f"{changed[demo]:.0f}"],
+                            "whole": [FLOOR, demo, "whole"], "paused": [facts["program"]], "idle": [FLOOR, demo, "idle"]}
+                for kind in kinds:
+                    prepare = pause if kind == "paused" else None
+                    measured[demo][kind].append(CpuRound(commands[kind], display, prepare))
+    for demo, runs in measured.items():
+        square = f"bare window, one square of {changed[demo]:.0f} px a tick"
+        table.add(f"CPU share of one core, program and Xvfb, {demo}", median_of(runs["ours"], "served"),
+                  median_of(runs["square"], "served"), f"{square}, and Xvfb", unit="%", goal=CPU_GOAL)
+        table.add(f"  context: the program alone, {demo}", median_of(runs["ours"], "alone"),
+                  median_of(runs["square"], "alone"), f"{square}, alone", unit="%")
+        table.add(f"  context: program and Xvfb, {demo}", median_of(runs["ours"], "served"),
+                  median_of(runs["whole"], "served"), "bare window, whole window a tick, and Xvfb", unit="%")
+    for demo, runs in measured.items():
+        table.add(f"CPU share of one core paused (a click on the picture), program and Xvfb, {demo}",
+                  median_of(runs["paused"], "served"), median_of(runs["idle"], "served"),
+                  "bare window idle, no timer, and Xvfb", unit="%", goal=PAUSED_GOAL)
+    for demo, runs in measured.items():
+        table.add(f"peak resident memory, {demo}", median_of(runs["ours"], "peak"), median_of(runs["square"], "peak"),
+                  "bare window", unit="MB")
+
+
+def zoomed_cpu_rows(table, rounds, zoom=2):
+    """CPU share of each demo started at `zoom` against bare windows of that size, as cpu_rows,
+    on a screen with room for both; the changed pixels counted at that zoom."""
+    with Display(screen="1920x1080") as display:
+        changed = {demo: changed_pixels(demo, display, zoom) for demo in DEMOS}
+        measured = {demo: ([], [], []) for demo in DEMOS}
+        for _ in range(rounds):
+            for demo, facts in DEMOS.items():
+                zoomed = ["--zoom", str(zoom)]
+                ours, square, whole = measured[demo]
+                ours.append(CpuRound([facts["program"]] + zoomed, display))
+                square.append(CpuRound([FLOOR, demo, "square", f"{changed[demo]:.0f}"] + zoomed, display))
+                whole.append(CpuRound([FLOOR, demo, "whole"] + zoomed, display))
+    for demo, (ours, square, whole) in measured.items():
+        table.add(f"CPU share of one core at zoom {zoom}, program and Xvfb, {demo}", median_of(ours, "served"),
+                  median_of(square, "served"),
+                  f"bare window {zoom} times the size, one square of {changed[demo]:.0f} px a tick, and Xvfb",
+                  unit="%", goal=CPU_GOAL)
+        table.add(f"  context: at zoom {zoom}, program and Xvfb, {demo}", median_of(ours, "served"),
+                  median_of(whole, "served"), f"bare window {zoom} times the size, whole window a tick, and Xvfb",
+                  unit="%")
 
 
 def busy_core():
@@ -274,28 +367,69 @@ def panel_frames():
     return frames
 
 
-class Table:
-    """Rows of figure, ours, reference, what the reference is, and ours / reference (for the
-    frame rows, where the reference is the slower, reference / ours)."""
+class Goal:
+    """What ours must be beside its reference for a row to pass, and how the table says it.
+    Read as a product, not a ratio, so that nothing beside nothing (a paused window's CPU
+    beside an idle one's) is judged too."""
 
-    def __init__(self):
+    def __init__(self, text, met):
+        self.text = text
+        self.met = met
+
+    @staticmethod
+    def at_most(limit):
+        return Goal(f"<= {limit:g} x", lambda ours, reference: ours <= limit * reference)
+
+    @staticmethod
+    def within(share):
+        return Goal(f"within {share * 100:g} %", lambda ours, reference: abs(ours - reference) <= share * reference)
+
+
+CPU_GOAL = Goal.at_most(1.25)
+PAUSED_GOAL = Goal.at_most(1.1)
+STARTUP_GOAL = Goal.at_most(1.3)
+PAGE_PICTURE_GOAL = Goal.at_most(1.5)
+SITE_PICTURE_GOAL = Goal.at_most(1.3)
+BUDGET_GOAL = Goal("within budget", lambda ours, budget: ours <= budget)
+TICKS_GOAL = Goal.within(0.005)
+
+
+class Table:
+    """Rows of figure, ours, reference, what the reference is, ours / reference (for the frame
+    rows, where the reference is the slower, reference / ours), the row's goal, if it has one,
+    and whether it was met."""
+
+    def __init__(self, title="figure", reference_title="reference"):
+        ratio_title = "ours/ref" if reference_title == "reference" else f"ours/{reference_title}"
+        self.header = (title, "ours", reference_title, f"{reference_title} is", ratio_title, "goal", "met")
         self.rows = []
 
-    def add(self, figure, ours, reference, reference_name, unit="", reference_over_ours=False):
-        if math.isnan(ours) or math.isnan(reference):
+    def add(self, figure, ours, reference, reference_name, unit="", reference_over_ours=False, goal=None):
+        measured = not (math.isnan(ours) or math.isnan(reference))
+        if not (measured and reference) or (reference_over_ours and not ours):
             ratio = "-"
         elif reference_over_ours:
             ratio = f"ref/ours {reference / ours:.1f} x"
         else:
-            ratio = f"{ours / reference:.2f} x" if reference else "-"
-        self.rows.append((figure, format_value(ours, unit), format_value(reference, unit), reference_name, ratio))
+            ratio = f"{ours / reference:.2f} x"
+        if goal is None:
+            verdict = ""
+        elif not measured:
+            verdict = "not measured"
+        else:
+            verdict = "met" if goal.met(ours, reference) else "MISSED"
+        self.rows.append((figure, format_value(ours, unit), format_value(reference, unit), reference_name, ratio,
+                          goal.text if goal else "", verdict))
 
     def print(self):
-        header = ("figure", "ours", "reference", "reference is", "ours/ref")
-        widths = [max(len(row[i]) for row in self.rows + [header]) for i in range(5)]
-        for row in [header] + self.rows:
-            print("  ".join(cell.ljust(width) if i in (0, 3) else cell.rjust(width)
+        widths = [max(len(row[i]) for row in self.rows + [self.header]) for i in range(len(self.header))]
+        for row in [self.header] + self.rows:
+            print("  ".join(cell.ljust(width) if i in (0, 3, 5, 6) else cell.rjust(width)
                             for i, (cell, width) in enumerate(zip(row, widths))).rstrip())
+        verdicts = [row[6] for row in self.rows if row[5]]
+        missed, unmeasured = verdicts.count("MISSED"), verdicts.count("not measured")
+        print(f"\n{verdicts.count('met')} of {len(verdicts)} goals met" + (f", {missed} MISSED" if missed else "")
+              + (f", {unmeasured} not measured" if unmeasured else ""))
 
 
 def format_value(value, unit):
@@ -347,109 +481,113 @@ def page_rows(table, changed):
     for demo, pages in results.items():
         name = f"{demo} ({pages['page']})"
         table.add(f"page bytes, {name}", float(pages["bytes"]["raw"]), float(PAGE_BUDGET), "the budget of 250 KB",
-                  unit="B")
+                  unit="B", goal=BUDGET_GOAL)
         table.add(f"page bytes, gzip -9, {name}", float(pages["bytes"]["gzip"]), float(PAGE_BUDGET),
-                  "the budget of 250 KB", unit="B")
+                  "the budget of 250 KB", unit="B", goal=BUDGET_GOAL)
     site_rows(table, results, folders)
     for demo, pages in results.items():
         pictures = pages["firstPictureMs"]
         table.add(f"page: navigation to first picture, less the first tick's wait, {demo}", figure(pictures["page"]) / 1000,
-                  figure(pictures["bare"]) / 1000, "bare page, its canvas put once", unit="ms")
+                  figure(pictures["bare"]) / 1000, "bare page, its canvas put once", unit="ms", goal=PAGE_PICTURE_GOAL)
         table.add(f"site: navigation to first picture at the first visit, less the first tick's wait, {demo}",
                   figure(pictures["site"]) / 1000, figure(pictures["bare"]) / 1000,
-                  "bare page, its canvas put once (goal 1.3 x)", unit="ms")
+                  "bare page, its canvas put once", unit="ms", goal=SITE_PICTURE_GOAL)
     for demo, pages in results.items():
         ticks = pages["mainThreadUsPerTick"]
         table.add(f"page: main-thread time a tick, {demo}", figure(ticks["page"]), figure(ticks["bare"]),
-                  f"bare page, one square of {changed[demo]:.0f} px a tick", unit="us")
+                  f"bare page, one square of {changed[demo]:.0f} px a tick", unit="us", goal=CPU_GOAL)
     ticks = fitted["mainThreadUsPerTick"]
     size = f"{fitted['viewport']['width']} x {fitted['viewport']['height']}"
     table.add(f"page: main-thread time a tick, interference fitted to {size} (zoom {figure(fitted['zoom']):.2f})",
               figure(ticks["page"]), figure(ticks["bare"]),
               f"bare page of {size}, one square of {figure(fitted['changedPixels']):.0f} px a tick "
-              "(the page's own count at that zoom)", unit="us")
+              "(the page's own count at that zoom)", unit="us", goal=CPU_GOAL)
     for demo, pages in results.items():
         rates = pages["ticksPerSecond"]
         table.add(f"page: ticks a second, {demo}", figure(rates["normal"]), float(rates["rate"]), "the timer's rate",
-                  unit="/s")
+                  unit="/s", goal=TICKS_GOAL)
         table.add(f"page: ticks a second, CPU slowed {rates['slowdown']}x, {demo}", figure(rates["slowed"]),
-                  float(rates["rate"]), "the timer's rate", unit="/s")
+                  float(rates["rate"]), "the timer's rate", unit="/s", goal=TICKS_GOAL)
     for demo, pages in list(results.items()) + [("fitted", fitted)]:
         notes += [f"{pages['page']}: {error}" for error in pages["errors"]]
         notes += [f"bare page beside {pages['page']}: {error}" for error in pages["bareErrors"]]
     return notes
 
 
-def measure(rounds, startups):
+PARTS = ("instructions", "pixels", "cpu", "startup", "frames", "pages")
+
+
+def measure(rounds, startups, parts):
     table = Table()
-    changed = {}
     with Display() as display:
-        for demo, facts in DEMOS.items():
-            first, last = facts["ticks"]
-            changed[demo] = float(subprocess.run([BUILD / "bench" / "changed_pixels", demo, str(first), str(last)],
-                                                 env=display.environment, capture_output=True, text=True,
-                                                 check=True).stdout)
+        changed = {demo: changed_pixels(demo, display) for demo in DEMOS}
     floors = {demo: ([FLOOR, demo, "whole"], [FLOOR, demo, "square", f"{changed[demo]:.0f}"]) for demo in DEMOS}
     square_name = {demo: f"bare window, one square of {changed[demo]:.0f} px" for demo in DEMOS}
 
-    for demo, facts in DEMOS.items():
-        first, last = facts["ticks"]
-        whole, square = floors[demo]
-        with Display() as display:
-            ours = instructions_per_tick([facts["program"]], display, first, last)
-            for floor, name in ((whole, "bare window, whole window"), (square, square_name[demo])):
-                table.add(f"instructions a tick, {demo}", ours, instructions_per_tick(floor, display, first, last),
-                          name)
-    for demo, facts in DEMOS.items():
-        first, last = facts["ticks"]
-        whole, square = floors[demo]
-        ours = server_instructions_per_tick([facts["program"]], first, last)
-        for floor, name in ((whole, "bare window, whole window"), (square, square_name[demo])):
-            table.add(f"display server's instructions a tick, {demo}", ours,
-                      server_instructions_per_tick(floor, first, last), name)
-
-    with Display() as display:
+    if "instructions" in parts:
         for demo, facts in DEMOS.items():
             first, last = facts["ticks"]
-            run = LoggedRun([facts["program"]], display, last)
-            table.add(f"pixels handed to Qt a tick, {demo}", run.painted_per_tick(first, last), changed[demo],
-                      "pixels changed a tick")
-            table.add(f"ticks a second, {demo}", run.ticks_per_second(21, last), float(facts["rate"]),
-                      "the timer's rate", unit="/s")
-        busy = busy_core()
-        try:
-            for demo, facts in DEMOS.items():
-                run = LoggedRun([facts["program"]], display, facts["ticks"][1])
-                table.add(f"ticks a second, one core busy, {demo}", run.ticks_per_second(21, facts["ticks"][1]),
-                          float(facts["rate"]), "the timer's rate", unit="/s")
-        finally:
-            busy.kill()
-            busy.wait()
+            whole, square = floors[demo]
+            with Display() as display:
+                ours = instructions_per_tick([facts["program"]], display, first, last)
+                for floor, name in ((whole, "bare window, whole window"), (square, square_name[demo])):
+                    table.add(f"instructions a tick, the program alone, {demo}", ours,
+                              instructions_per_tick(floor, display, first, last), name)
+        for demo, facts in DEMOS.items():
+            first, last = facts["ticks"]
+            whole, square = floors[demo]
+            ours = server_instructions_per_tick([facts["program"]], first, last)
+            for floor, name in ((whole, "bare window, whole window"), (square, square_name[demo])):
+                table.add(f"Xvfb's instructions a tick, {demo}", ours,
+                          server_instructions_per_tick(floor, first, last), name)
 
-        shares = {demo: ([], [], [], []) for demo in DEMOS}
-        for _ in range(rounds):
+    if "pixels" in parts:
+        with Display() as display:
             for demo, facts in DEMOS.items():
-                ours_share, ours_peak = cpu_round([facts["program"]], display)
-                floor_share, floor_peak = cpu_round(floors[demo][0], display)
-                for values, value in zip(shares[demo], (ours_share, floor_share, ours_peak, floor_peak)):
-                    values.append(value)
-        for demo, (ours_share, floor_share, ours_peak, floor_peak) in shares.items():
-            table.add(f"CPU share of one core, {demo}", statistics.median(ours_share), statistics.median(floor_share),
-                      "bare window, whole window", unit="%")
-        for demo, (ours_share, floor_share, ours_peak, floor_peak) in shares.items():
-            table.add(f"peak resident memory, {demo}", statistics.median(ours_peak), statistics.median(floor_peak),
-                      "bare window", unit="MB")
+                first, last = facts["ticks"]
+                run = LoggedRun([facts["program"]], display, last)
+                table.add(f"pixels handed to Qt a tick, {demo}", run.painted_per_tick(first, last), changed[demo],
+                          "pixels changed a tick")
+                table.add(f"ticks a second, {demo}", run.ticks_per_second(21, last), float(facts["rate"]),
+                          "the timer's rate", unit="/s", goal=TICKS_GOAL)
+            busy = busy_core()
+            try:
+                for demo, facts in DEMOS.items():
+                    run = LoggedRun([facts["program"]], display, facts["ticks"][1])
+                    table.add(f"ticks a second, one core busy, {demo}", run.ticks_per_second(21, facts["ticks"][1]),
+                              float(facts["rate"]), "the timer's rate", unit="/s", goal=TICKS_GOAL)
+            finally:
+                busy.kill()
+                busy.wait()
 
+    if "cpu" in parts:
+        cpu_rows(table, changed, rounds)
         zoomed_cpu_rows(table, rounds)
 
-        for demo, facts in DEMOS.items():
-            ours, bare = [], []
-            for _ in range(startups):
-                ours.append(startup_seconds([facts["program"]], display, True))
-                bare.append(startup_seconds(floors[demo][0], display, False))
-            table.add(f"start-up to first picture, less the first tick's wait, {demo}", statistics.median(ours),
-                      statistics.median(bare), "bare window", unit="ms")
+    if "startup" in parts:
+        with Display() as display:
+            for demo, facts in DEMOS.items():
+                ours, bare = [], []
+                for _ in range(startups):
+                    ours.append(startup_seconds([facts["program"]], display, True))
+                    bare.append(startup_seconds(floors[demo][0], display, False))
+                table.add(f"start-up to first picture, less the first tick's wait, {demo}", statistics.median(ours),
+                          statistics.median(bare), "bare window", unit="ms", goal=STARTUP_GOAL)
 
+    if "frames" in parts:
+        frame_rows(table)
+    notes = page_rows(table, changed) if "pages" in parts else []
+    if {"instructions", "cpu"} & set(parts):
+        print("CPU rows count the display server's CPU (Xvfb's) where they say 'and Xvfb', on both sides;")
+        print("instructions rows count the program alone, and Xvfb's instructions rows the display server alone.\n")
+    table.print()
+    if notes:
+        print("\nWhile measuring the pages:")
+        for note in notes:
+            print(f"  {note}")
+
+
+def frame_rows(table):
     frames = panel_frames()
     ours = frames["BM_DrawPanels"]
     for name, reference in (("matplotlib_blit", "matplotlib (Agg), blitting"),
@@ -460,19 +598,17 @@ def measure(rounds, startups):
         if name in frames:
             table.add("DrawPanels a frame", ours, frames[name], reference, unit="us", reference_over_ours=True)
 
-    notes = page_rows(table, changed)
-    table.print()
-    if notes:
-        print("\nWhile measuring the pages:")
-        for note in notes:
-            print(f"  {note}")
-
 
 def main():
+    """measure.py [PART ...]: only the parts named (of PARTS), or all of them."""
+    parts = sys.argv[1:] or PARTS
+    unknown = set(parts) - set(PARTS)
+    if unknown:
+        sys.exit(f"measure.py: no part named {', '.join(sorted(unknown))}; the parts are {', '.join(PARTS)}")
     rounds = int(os.environ.get("BENCH_ROUNDS", "3"))
     startups = int(os.environ.get("BENCH_STARTUPS", "9"))
     began = time.monotonic()
-    measure(rounds, startups)
+    measure(rounds, startups, parts)
     print(f"\n(measured in {time.monotonic() - began:.0f} s)")
 
 

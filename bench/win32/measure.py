@@ -11,11 +11,16 @@ preset's test session (tests/win32/wine-session.sh), with Wine's server kept run
 - start-up to the first picture: from starting the program to its first paint after its first
   tick, less the time the shown window waited for that tick, against a bare Win32 window of the
   same size to its first paint (bench/win32/floor_window);
-- CPU a tick: the process's CPU time (all its threads, from /proc/PID/task/*/schedstat) over ten
-  seconds of ticks, against the bare window showing, at the demo's rate, a square of as many
-  pixels as the demo hands the system a tick;
-- ticks a second over 200 ticks after start-up, against the timer's rate.
+- the pixels handed to the system a tick (what the program's paints cover) against the pixels
+  that change a tick (the same forms and core on the desktop build, bench/changed_pixels);
+- CPU a tick: the CPU time of the process (all its threads, from /proc/PID/task/*/schedstat),
+  of Wine's server and of the display's Xvfb, over ten seconds of ticks, against the bare window
+  showing, at the demo's rate, a square of as many pixels as the demo changes a tick, measured
+  the same way; beside it, as context, the processes alone;
+- ticks a second over 200 ticks at steady state (the interference after start-up, the
+  oscillator after its trail's first turn), against the timer's rate.
 The programs log their ticks and paints with DEMOS_TIMING_LOG=1 (platform/win32/TimingLog.h).
+Each row with a goal says whether it was met, with bench/measure.py's goals.
 
 Called by scripts/bench.sh, which builds the windows preset and starts its Wine session first.
 """
@@ -37,18 +42,43 @@ FLOOR = BUILD / "bench" / "win32" / "floor_window.exe"
 BUDGET = 1 << 20
 
 
-# bench/measure.py's reading of a process's CPU (all threads, to the nanosecond) serves here too.
-process_cpu_seconds = runpy.run_path(str(ROOT / "bench" / "measure.py"))["cpu_seconds"]
+# bench/measure.py's reading of a process's CPU (all threads, to the nanosecond), its count of
+# the pixels a demo changes, its table and its goals serve here too.
+DESKTOP = runpy.run_path(str(ROOT / "bench" / "measure.py"))
+process_cpu_seconds = DESKTOP["cpu_seconds"]
+Goal = DESKTOP["Goal"]
 
+# The same ranges of ticks as on the desktop: the oscillator's after its trail's first turn.
 DEMOS = {
-    "interference": {"program": BUILD / "Rividuzivozer" / "Rividuzivozer.exe", "rate": 20, "ticks": (21, 220)},
-    "oscillator": {"program": BUILD / "Vavedivurar" / "Vavedivurar.exe", "rate": 100, "ticks": (101, 300)},
+    "interference": {"program": BUILD / "Rividuzivozer" / "Rividuzivozer.exe", "rate": 20,
+                     "ticks": DESKTOP["DEMOS"]["interference"]["ticks"]},
+    "oscillator": {"program": BUILD / "Vavedivurar" / "Vavedivurar.exe", "rate": 100,
+                   "ticks": DESKTOP["DEMOS"]["oscillator"]["ticks"]},
 }
 
 
+PREFIX = SESSION / "prefix-96"
+
+
 def environment():
-    return dict(os.environ, WINEPREFIX=str(SESSION / "prefix-96"), WINEDEBUG="-all", DEMOS_TIMING_LOG="1",
+    return dict(os.environ, WINEPREFIX=str(PREFIX), WINEDEBUG="-all", DEMOS_TIMING_LOG="1",
                 DISPLAY=":" + (SESSION / "display-shared").read_text().strip())
+
+
+def servers():
+    """The processes that serve every Wine program here: the prefix's wineserver and the
+    display's Xvfb."""
+    found = [int((SESSION / "display-shared.pid").read_text())]
+    for process in Path("/proc").iterdir():
+        try:
+            if process.name.isdigit() and (process / "comm").read_text().startswith("wineserver") \
+                    and f"WINEPREFIX={PREFIX}\0".encode() in (process / "environ").read_bytes():
+                found.append(int(process.name))
+        except (FileNotFoundError, PermissionError, ProcessLookupError):
+            pass
+    if len(found) != 2:
+        raise RuntimeError(f"found {len(found) - 1} wineservers of {PREFIX}, not one")
+    return found
 
 
 class LoggedRun:
@@ -129,73 +159,80 @@ def startup_ms(command, after_tick):
         run.stop()
 
 
-def cpu_a_tick(command, settle=1.5, seconds=10.0):
-    run = LoggedRun(command)
-    try:
-        time.sleep(settle)
-        with run.lock:
-            ticks0 = len(run.ticks)
-        cpu0 = run.cpu_seconds()
-        time.sleep(seconds)
-        cpu1 = run.cpu_seconds()
-        with run.lock:
-            ticks1 = len(run.ticks)
-        return (cpu1 - cpu0) / max(1, ticks1 - ticks0) * 1e6
-    finally:
-        run.stop()
+class CpuATick:
+    """Microseconds of CPU a tick over `seconds` after `settle`: the process's alone (`alone`) and
+    with Wine's server's and Xvfb's (`served`)."""
 
-
-def row(rows, figure, ours, floor, floor_name, unit):
-    ratio = f"{ours / floor:.3f} x" if floor and not math.isnan(ours) and not math.isnan(floor) else "-"
-    rows.append((figure, f"{ours:,.{0 if unit in ('B', 'us', 'ms') else 2}f} {unit}".strip(),
-                 f"{floor:,.{0 if unit in ('B', 'us', 'ms') else 2}f} {unit}".strip(), floor_name, ratio))
+    def __init__(self, command, settle=1.5, seconds=10.0):
+        serving = servers()
+        run = LoggedRun(command)
+        try:
+            time.sleep(settle)
+            with run.lock:
+                ticks0 = len(run.ticks)
+            own0, served0 = run.cpu_seconds(), sum(map(process_cpu_seconds, serving))
+            time.sleep(seconds)
+            own1, served1 = run.cpu_seconds(), sum(map(process_cpu_seconds, serving))
+            with run.lock:
+                ticks1 = len(run.ticks)
+        finally:
+            run.stop()
+        ticks = max(1, ticks1 - ticks0)
+        self.alone = (own1 - own0) / ticks * 1e6
+        self.served = (own1 - own0 + served1 - served0) / ticks * 1e6
 
 
 def main():
     startups = int(os.environ.get("BENCH_STARTUPS", "9"))
     rounds = int(os.environ.get("BENCH_ROUNDS", "3"))
     began = time.monotonic()
+    with DESKTOP["Display"]() as display:
+        changed = {demo: DESKTOP["changed_pixels"](demo, display) for demo in DEMOS}
     server = subprocess.Popen(["wineserver", "-p", "-f"], env=environment())
-    rows = []
+    table = DESKTOP["Table"]("figure (Windows edition, under Wine)", "floor")
     try:
         for demo, facts in DEMOS.items():
-            row(rows, f"bytes of {facts['program'].name}", float(facts["program"].stat().st_size), float(BUDGET),
-                "the budget of 1 MB", "B")
+            table.add(f"bytes of {facts['program'].name}", float(facts["program"].stat().st_size), float(BUDGET),
+                      "the budget of 1 MB", unit="B", goal=DESKTOP["BUDGET_GOAL"])
 
-        changed = {}
         for demo, facts in DEMOS.items():
             first, last = facts["ticks"]
             run = LoggedRun([facts["program"]])
             try:
                 run.wait_for_ticks(last + 1)
-                changed[demo] = pixels_a_tick(run, first, last)
+                handed = pixels_a_tick(run, first, last)
                 with run.lock:
                     rate = (last - first) / ((run.ticks[last - 1] - run.ticks[first - 1]) / 1000)
             finally:
                 run.stop()
-            row(rows, f"ticks a second, {demo}", rate, float(facts["rate"]), "the timer's rate", "/s")
+            table.add(f"pixels handed to the system a tick, {demo}", handed, changed[demo],
+                      "pixels changed a tick (the same forms on the desktop)")
+            table.add(f"ticks a second, ticks {first} to {last}, {demo}", rate, float(facts["rate"]),
+                      "the timer's rate", unit="/s", goal=DESKTOP["TICKS_GOAL"])
 
         for demo, facts in DEMOS.items():
             ours = [startup_ms([facts["program"]], True) for _ in range(startups)]
             bare = [startup_ms([FLOOR, demo, "whole"], False) for _ in range(startups)]
-            row(rows, f"start-up to first picture, less the first tick's wait, {demo}", statistics.median(ours),
-                statistics.median(bare), "bare Win32 window", "ms")
+            table.add(f"start-up to first picture, less the first tick's wait, {demo}", statistics.median(ours) / 1000,
+                      statistics.median(bare) / 1000, "bare Win32 window", unit="ms", goal=DESKTOP["STARTUP_GOAL"])
 
         for demo, facts in DEMOS.items():
             ours, bare = [], []
             for _ in range(rounds):
-                ours.append(cpu_a_tick([facts["program"]]))
-                bare.append(cpu_a_tick([FLOOR, demo, "square", f"{changed[demo]:.0f}"]))
-            row(rows, f"CPU a tick, {demo}", statistics.median(ours), statistics.median(bare),
-                f"bare Win32 window, one square of {changed[demo]:.0f} px a tick", "us")
+                ours.append(CpuATick([facts["program"]]))
+                bare.append(CpuATick([FLOOR, demo, "square", f"{changed[demo]:.0f}"]))
+            square = f"bare Win32 window, one square of {changed[demo]:.0f} px a tick"
+            median = DESKTOP["median_of"]
+            table.add(f"CPU a tick, process, wineserver and Xvfb, {demo}", median(ours, "served"),
+                      median(bare, "served"), f"{square}, wineserver and Xvfb", unit="us", goal=DESKTOP["CPU_GOAL"])
+            table.add(f"  context: the process alone, {demo}", median(ours, "alone"), median(bare, "alone"),
+                      f"{square}, alone", unit="us")
     finally:
         server.terminate()
         server.wait()
 
-    header = ("figure (Windows edition, under Wine)", "ours", "floor", "floor is", "ours/floor")
-    widths = [max(len(r[i]) for r in rows + [header]) for i in range(5)]
-    for r in [header] + rows:
-        print("  ".join(cell.ljust(w) if i in (0, 3) else cell.rjust(w) for i, (cell, w) in enumerate(zip(r, widths))))
+    print("CPU rows count Wine's server's and the display's (Xvfb's) CPU where they say so, on both sides.\n")
+    table.print()
     print(f"\n(measured in {time.monotonic() - began:.0f} s)")
 
 
