@@ -104,6 +104,7 @@ void TWebWindow::SetZoom(double zoom)
 
 void TWebWindow::Resized()
 {
+    web_wake();
     ChooseZoom();
     events_.WindowResized();
 }
@@ -158,6 +159,8 @@ void TWebWindow::Show()
 
 void TWebWindow::ShowChanged(std::span<const TRect> changed)
 {
+    if (!changed.empty())
+        web_wake();
     changed_.insert(changed_.end(), changed.begin(), changed.end());
 }
 
