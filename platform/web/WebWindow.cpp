@@ -285,8 +285,12 @@ void TWebWindow::ShowSetup(const std::string& fragment)
     web_show_setup(fragment.c_str());
 }
 
+// A viewport too small to show any of the part worth a picture leaves none to save or copy: an
+// image of no pixels is no image to the browser.
 void TWebWindow::SavePicture(const TPicture& picture, const std::string& name, const std::string& setup)
 {
+    if (picture.Area().Empty())
+        return;
     const std::vector<std::uint32_t> pixels = CanvasPixels(picture);
     web_save_picture(reinterpret_cast<const std::uint8_t*>(pixels.data()), picture.Width(), picture.Height(),
                      name.c_str(), setup.c_str());
@@ -294,6 +298,8 @@ void TWebWindow::SavePicture(const TPicture& picture, const std::string& name, c
 
 void TWebWindow::CopyPicture(const TPicture& picture, const std::string& setup)
 {
+    if (picture.Area().Empty())
+        return;
     const std::vector<std::uint32_t> pixels = CanvasPixels(picture);
     web_copy_picture(reinterpret_cast<const std::uint8_t*>(pixels.data()), picture.Width(), picture.Height(),
                      setup.c_str());
