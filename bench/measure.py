@@ -20,7 +20,8 @@ Every figure comes from this run, on virtual displays (Xvfb) of its own:
   (bench/matplotlib_panels.py);
 - the browser edition's pages (build/web/pages) in headless Chromium (bench/web/measure-pages.mjs):
   their bytes, raw and gzipped, against the budget; navigation to the first picture on the
-  canvas, taken as the desktop's start-up is; the renderer main thread's time a tick (Chrome's trace); ticks a second in real time,
+  canvas, taken as the desktop's start-up is; the renderer main thread's time a tick (Chrome's trace),
+  and its share of a core while the page stands paused beside the bare page standing idle; ticks a second in real time,
   at normal CPU speed and slowed four times. The references are the timer's rate and a bare page
   (bench/web/bare.html) of the same size that puts its picture once, or puts at the demo's rate a
   square of as many pixels as the demo changes a tick; the interference page fitted to a
@@ -47,6 +48,7 @@ BUILD = ROOT / "build" / "release"
 FLOOR = BUILD / "bench" / "floor_window"
 MEASURE_PAGES = ROOT / "bench" / "web" / "measure-pages.mjs"
 PAGE_BUDGET = 250_000  # bytes a page may take
+PAUSED_GOAL = 1.1  # a paused page's main thread over an idle bare page's
 
 # Ticks are counted from the first timer event, as the programs log them; the ranges lie well
 # after start-up. The interference range is one whole run of the packets (200 ticks); the
@@ -362,6 +364,7 @@ def page_rows(table, changed):
         ticks = pages["mainThreadUsPerTick"]
         table.add(f"page: main-thread time a tick, {demo}", figure(ticks["page"]), figure(ticks["bare"]),
                   f"bare page, one square of {changed[demo]:.0f} px a tick", unit="us")
+    paused_rows(table, results)
     ticks = fitted["mainThreadUsPerTick"]
     size = f"{fitted['viewport']['width']} x {fitted['viewport']['height']}"
     table.add(f"page: main-thread time a tick, interference fitted to {size} (zoom {figure(fitted['zoom']):.2f})",
@@ -378,6 +381,20 @@ def page_rows(table, changed):
         notes += [f"{pages['page']}: {error}" for error in pages["errors"]]
         notes += [f"bare page beside {pages['page']}: {error}" for error in pages["bareErrors"]]
     return notes
+
+
+def paused_rows(table, results):
+    """A paused page's main-thread share of a core beside the bare page standing idle, with
+    the goal and whether it is met."""
+    for demo, pages in results.items():
+        share = pages["pausedMainThreadShare"]
+        ours, bare = figure(share["page"]), figure(share["bare"])
+        if math.isnan(ours) or math.isnan(bare):
+            met = "not measured"
+        else:
+            met = "met" if ours <= PAUSED_GOAL * bare else "not met"
+        table.add(f"page: paused page's main-thread CPU, {demo}", ours, bare,
+                  f"idle bare page, its canvas put once (goal {PAUSED_GOAL} x: {met})", unit="%")
 
 
 def measure(rounds, startups):
