@@ -186,10 +186,12 @@ for (const kind of ['chrome', 'firefox']) {
         for (const file of readdirSync(downloads)) rmSync(join(downloads, file));
         const { page, log } = await rividuzivozer(url + fragment, { viewport });
         await frames(page, 30, TickMs);
-        const before = new Date();
+        // The page's own clock names the file: the test's, which runs ahead of the machine's.
+        const pageTime = async () => new Date(await page.evaluate(() => Date.now()));
+        const before = await pageTime();
         await pressWithControl(page, 'KeyS');
         const [file] = await downloaded(downloads, 1);
-        const after = new Date();
+        const after = await pageTime();
         assert.ok([savedName(before), savedName(after)].includes(file), file);
         const png = readFileSync(join(downloads, file));
         assert.deepEqual(pngTexts(png), { Setup: 'frekvencia=320&fazis=90' });
