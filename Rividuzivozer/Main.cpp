@@ -70,6 +70,7 @@ TForm1::TForm1()
     DescribeForScreenReaders();
 
     OnActivate = [this] { FormActivate(); };
+    OnResize = [this] { FormResize(); };
     UpDown1.OnChange = [this] { ValueChanged(); };
     UpDown2.OnChange = [this] { ValueChanged(); };
     DeclareSettings(Settings());
@@ -118,6 +119,15 @@ void TForm1::ValueChanged()
 {
     if (Paused())
         DrawPanels();
+}
+
+void TForm1::FormResize()
+{
+    if (!Paused())
+        return;
+    // What the new ratio left to repaint is painted first, or it would paint over the panels.
+    RepaintInvalidated();
+    DrawPanels();
 }
 
 void TForm1::FormActivate()

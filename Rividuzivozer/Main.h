@@ -62,6 +62,9 @@ private:
     void DescribeForScreenReaders();
     // While paused, a value the user changes is drawn at once, at the clock as it stands.
     void ValueChanged();
+    // While paused, panels a new pixel ratio left blank are drawn again at once, at the clock as
+    // it stands; running, the next tick draws them.
+    void FormResize();
 };
 
 } // namespace Rividuzivozer

@@ -25,7 +25,8 @@ Every figure comes from this run, on virtual displays (Xvfb) of its own:
   (bench/matplotlib_panels.py);
 - the browser edition's pages (build/web/pages) in headless Chromium (bench/web/measure-pages.mjs):
   their bytes, raw and gzipped, against the budget; navigation to the first picture on the
-  canvas, taken as the desktop's start-up is; the renderer main thread's time a tick (Chrome's trace); ticks a second in real time,
+  canvas, taken as the desktop's start-up is; the renderer main thread's time a tick (Chrome's trace),
+  and its share of a core while the page stands paused beside the bare page standing idle; ticks a second in real time,
   at normal CPU speed and slowed four times. The references are the timer's rate and a bare page
   (bench/web/bare.html) of the same size that puts its picture once, or puts at the demo's rate a
   square of as many pixels as the demo changes a tick; the interference page fitted to a
@@ -496,6 +497,7 @@ def page_rows(table, changed):
         ticks = pages["mainThreadUsPerTick"]
         table.add(f"page: main-thread time a tick, {demo}", figure(ticks["page"]), figure(ticks["bare"]),
                   f"bare page, one square of {changed[demo]:.0f} px a tick", unit="us", goal=CPU_GOAL)
+    paused_rows(table, results)
     ticks = fitted["mainThreadUsPerTick"]
     size = f"{fitted['viewport']['width']} x {fitted['viewport']['height']}"
     table.add(f"page: main-thread time a tick, interference fitted to {size} (zoom {figure(fitted['zoom']):.2f})",
@@ -512,6 +514,14 @@ def page_rows(table, changed):
         notes += [f"{pages['page']}: {error}" for error in pages["errors"]]
         notes += [f"bare page beside {pages['page']}: {error}" for error in pages["bareErrors"]]
     return notes
+
+
+def paused_rows(table, results):
+    """A paused page's main-thread share of a core beside the bare page standing idle."""
+    for demo, pages in results.items():
+        share = pages["pausedMainThreadShare"]
+        table.add(f"page: paused page's main-thread CPU, {demo}", figure(share["page"]), figure(share["bare"]),
+                  "idle bare page, its canvas put once", unit="%", goal=PAUSED_GOAL)
 
 
 PARTS = ("instructions", "pixels", "cpu", "startup", "frames", "pages")

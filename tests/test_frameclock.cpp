@@ -20,6 +20,7 @@ private slots:
     void aLateFrameMakesUpItsTicks();
     void aLongStallRunsAQuarterOfASecondAtMost();
     void hiddenPageRestsAndGoesOnWhereItStood();
+    void timerStartedWhileHiddenStartsWhenShown();
     void firstTickAndRepeatsOfATimerHeldDown();
     void stoppedTimerTicksNoMore();
     void nextDueIsTheEarliestTickOfARunningTimer();
@@ -122,6 +123,21 @@ void TestFrameClock::hiddenPageRestsAndGoesOnWhereItStood()
     QCOMPARE(at.back(), 60030.0);
     page.FramesUntil(60000 + 80, 10);
     QCOMPARE(at.size(), std::size_t{4});
+}
+
+// As a form resumed by a key on a hidden page: its first tick an interval after the page is shown.
+void TestFrameClock::timerStartedWhileHiddenStartsWhenShown()
+{
+    FakePage page;
+    std::vector<double> at;
+    TClockTimer timer(page.clock, [&] { at.push_back(page.now); });
+    page.clock.Hide(page.now);
+    page.now = 1000;
+    timer.Start(50, 50);
+    page.now = 3000;
+    page.clock.Show(page.now);
+    page.FramesUntil(3100, 10);
+    QCOMPARE(at, (std::vector<double>{3050, 3100}));
 }
 
 // As spin buttons repeat: the first tick after a delay, then at the interval.

@@ -15,6 +15,8 @@
 //     between two marks a few seconds apart, over the ticks run between them, the median of a few
 //     rounds taken by turns, beside the bare page putting, on the same fixed-step clock and rate,
 //     a square of as many pixels as the demo changes a tick;
+//   - the renderer main thread's share of a core while the page stands paused, beside the bare
+//     page standing idle with its picture put once (a paused page should cost nothing a tick);
 //   - ticks a second in real time while the page is visible, at normal CPU speed and with the
 //     CPU slowed four times (Emulation.setCPUThrottlingRate), over twice the seconds measured;
 //   - Rividuzivozer fitted to a projector's 1920 x 1080 (the zoom it chooses there, about 2.58):
@@ -161,39 +163,74 @@ async function ticking(browser, url, viewport, errors) {
   return opened;
 }
 
+// The renderer main thread over `seconds` of the page going on as it is: the union of its
+// top-level tasks in Chrome's trace between two marks (busy, microseconds), the time between the
+// marks (span, microseconds) and the ticks run; null without the marks.
+async function mainThreadBusy(page) {
+  await page.tracing.start({ categories: ['toplevel', 'blink.user_timing', '__metadata'] });
+  await sleep(300);
+  const firstTick = await page.evaluate(() => { performance.mark('bench-from'); return _web_timer_events(); });
+  await sleep(seconds * 1000);
+  const lastTick = await page.evaluate(() => { performance.mark('bench-to'); return _web_timer_events(); });
+  const events = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8')).traceEvents;
+  const from = events.find((event) => event.name === 'bench-from');
+  const to = events.find((event) => event.name === 'bench-to');
+  if (!from || !to) return null;
+  // The marks are made on the page's main thread; its top-level tasks may nest, so their union.
+  const spans = events
+    .filter((event) => event.pid === from.pid && event.tid === from.tid && event.ph === 'X' &&
+                       String(event.cat).split(',').includes('toplevel'))
+    .map((event) => [Math.max(event.ts, from.ts), Math.min(event.ts + (event.dur ?? 0), to.ts)])
+    .filter(([begin, end]) => end > begin)
+    .sort((a, b) => a[0] - b[0]);
+  let busy = 0;
+  let reached = -Infinity;
+  for (const [begin, end] of spans) {
+    if (end <= reached) continue;
+    busy += end - Math.max(begin, reached);
+    reached = end;
+  }
+  return { busy, span: to.ts - from.ts, ticks: lastTick - firstTick };
+}
+
 // Microseconds of the renderer main thread's top-level tasks a tick.
 async function mainThreadUsPerTick(browser, url, viewport, errors) {
   const opened = await ticking(browser, url, viewport, errors);
   if (!opened) return NaN;
-  const { page } = opened;
   try {
-    await page.tracing.start({ categories: ['toplevel', 'blink.user_timing', '__metadata'] });
-    await sleep(300);
-    const firstTick = await page.evaluate(() => { performance.mark('bench-from'); return _web_timer_events(); });
-    await sleep(seconds * 1000);
-    const lastTick = await page.evaluate(() => { performance.mark('bench-to'); return _web_timer_events(); });
-    const events = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8')).traceEvents;
-    const from = events.find((event) => event.name === 'bench-from');
-    const to = events.find((event) => event.name === 'bench-to');
-    if (!from || !to || lastTick <= firstTick) {
+    const measured = await mainThreadBusy(opened.page);
+    if (!measured || measured.ticks <= 0) {
       errors.push(`no marks or no ticks in the trace of ${url}`);
       return NaN;
     }
-    // The marks are made on the page's main thread; its top-level tasks may nest, so their union.
-    const spans = events
-      .filter((event) => event.pid === from.pid && event.tid === from.tid && event.ph === 'X' &&
-                         String(event.cat).split(',').includes('toplevel'))
-      .map((event) => [Math.max(event.ts, from.ts), Math.min(event.ts + (event.dur ?? 0), to.ts)])
-      .filter(([begin, end]) => end > begin)
-      .sort((a, b) => a[0] - b[0]);
-    let busy = 0;
-    let reached = -Infinity;
-    for (const [begin, end] of spans) {
-      if (end <= reached) continue;
-      busy += end - Math.max(begin, reached);
-      reached = end;
+    return measured.busy / measured.ticks;
+  } finally {
+    await opened.close();
+  }
+}
+
+// The renderer main thread's share of one core while a demo's page stands paused (its key P
+// pressed once it ticks), or while the bare page that put its picture once stands idle.
+async function idleMainThreadShare(browser, url, viewport, errors, { pause }) {
+  const opened = pause ? await ticking(browser, url, viewport, errors) : await openPage(browser, url, viewport, errors);
+  if (!opened) return NaN;
+  const { page } = opened;
+  try {
+    if (pause) {
+      await page.keyboard.press('KeyP');
+      if (!(await page.title()).endsWith('megállítva')) {
+        errors.push(`${url} did not say it stood paused`);
+        return NaN;
+      }
     }
-    return busy / (lastTick - firstTick);
+    await sleep(1000); // past the start-up, or the last frame before the pause
+    const measured = await mainThreadBusy(page);
+    if (!measured) {
+      errors.push(`no marks in the trace of ${url}`);
+      return NaN;
+    }
+    if (pause && measured.ticks !== 0) errors.push(`${url} ran ${measured.ticks} ticks while paused`);
+    return measured.busy / measured.span;
   } finally {
     await opened.close();
   }
@@ -207,6 +244,18 @@ async function mainThreadBesideBare(browser, url, bareUrl, viewport, errors, bar
   for (let round = 0; round < rounds; ++round) {
     pageRounds.push(await mainThreadUsPerTick(browser, url, viewport, errors));
     bareRounds.push(await mainThreadUsPerTick(browser, bareUrl, viewport, bareErrors));
+  }
+  return { page: median(pageRounds), bare: median(bareRounds), pageRounds, bareRounds };
+}
+
+// The paused page's and the idle bare page's shares, measured by turns `rounds` times: the
+// medians, and each round.
+async function pausedBesideIdleBare(browser, url, bareUrl, viewport, errors, bareErrors) {
+  const pageRounds = [];
+  const bareRounds = [];
+  for (let round = 0; round < rounds; ++round) {
+    pageRounds.push(await idleMainThreadShare(browser, url, viewport, errors, { pause: true }));
+    bareRounds.push(await idleMainThreadShare(browser, bareUrl, viewport, bareErrors, { pause: false }));
   }
   return { page: median(pageRounds), bare: median(bareRounds), pageRounds, bareRounds };
 }
@@ -355,6 +404,7 @@ async function main() {
                           bareSeenBy: pictures.bareSeenBy },
         mainThreadUsPerTick: { ...await mainThreadBesideBare(browser, url, bareTicking, viewport, errors, bareErrors),
                                barePixels: Math.max(1, Math.round(Math.sqrt(changed[demo]))) ** 2 },
+        pausedMainThreadShare: await pausedBesideIdleBare(browser, url, bareOnce, viewport, errors, bareErrors),
         ticksPerSecond: { rate, normal: await ticksPerSecond(browser, url, viewport, 1, errors),
                           slowed: await ticksPerSecond(browser, url, viewport, slowdown, errors), slowdown },
         errors: [...new Set(errors)],

@@ -24,7 +24,9 @@ void TClockTimer::Start(double firstMs, double intervalMs)
 {
     active_ = true;
     intervalMs_ = intervalMs;
-    nextAt_ = clock_.Now() + firstMs;
+    // Started on a hidden page, it counts from when the page was hidden, as Show moves every
+    // timer on by the whole time hidden: its first tick comes `firstMs` after the page is shown.
+    nextAt_ = (clock_.hidden_ ? clock_.hiddenAt_ : clock_.Now()) + firstMs;
 }
 
 TFrameClock::TFrameClock(std::function<double()> now)

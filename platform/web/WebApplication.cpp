@@ -66,9 +66,9 @@ EMSCRIPTEN_KEEPALIVE double web_timer_events()
     return timerEvents;
 }
 
-EMSCRIPTEN_KEEPALIVE void web_frame(double now)
+EMSCRIPTEN_KEEPALIVE int web_frame(double now)
 {
-    TWebPage::Instance().Frame(now);
+    return TWebPage::Instance().Frame(now) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void web_visibility(int visible, double now)

@@ -7,6 +7,7 @@
 #include "platform/web/WebWindow.h"
 
 #include <algorithm>
+#include <limits>
 
 std::string AddressFragment()
 {
@@ -67,6 +68,7 @@ TWebPage& TWebPage::Instance()
 TWebPage::TWebPage()
     : clock_([] { return web_now(); })
 {
+    clock_.OnTimerStarted = [] { web_wake(); };
     if (!web_visible())
         clock_.Hide(web_now());
 }
@@ -101,19 +103,22 @@ TWebControl* TWebPage::Control(int id) const
     return id >= 0 && static_cast<std::size_t>(id) < controls_.size() ? controls_[std::size_t(id)] : nullptr;
 }
 
-void TWebPage::Frame(double now)
+bool TWebPage::Frame(double now)
 {
     clock_.Frame(now);
     for (TWebWindow* window : windows_)
         window->Present();
+    return clock_.NextDue() < std::numeric_limits<double>::infinity();
 }
 
 void TWebPage::VisibilityChanged(bool visible, double now)
 {
-    if (visible)
+    if (visible) {
         clock_.Show(now);
-    else
+        web_wake();
+    } else {
         clock_.Hide(now);
+    }
 }
 
 void TWebPage::Resized()
@@ -124,6 +129,7 @@ void TWebPage::Resized()
 
 void TWebPage::ControlPlaced()
 {
+    web_wake();
     for (TWebWindow* window : windows_)
         window->ControlPlaced();
 }

@@ -64,8 +64,9 @@ public:
     // The control of that id, or none.
     TWebControl* Control(int id) const;
 
-    // A frame: the ticks that are due, then what changed shown.
-    void Frame(double now);
+    // A frame: the ticks that are due, then what changed shown. True when another frame is
+    // wanted (a timer runs); else the loop rests until web_wake().
+    bool Frame(double now);
     void VisibilityChanged(bool visible, double now);
     void Resized();
     void Activated();

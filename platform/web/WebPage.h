@@ -13,6 +13,9 @@ extern "C" {
 // Listens to the page (resizes, the pixel ratio, focus, visibility, drops) and starts the frame
 // loop that calls web_frame().
 void web_page_start();
+// Asks for a frame: the loop rests while no timer runs and nothing waits to be shown, so that a
+// paused page costs the machine nothing.
+void web_wake();
 double web_now();
 int web_visible();
 int web_client_width();

@@ -211,17 +211,32 @@ mergeInto(LibraryManager.library, {
       if (onPicture && event.button === 0) _web_picture_clicked();
     },
 
-    // The frame loop: C++ runs the ticks that are due and shows the picture once a frame. A
-    // new pixel ratio (a zoom, a move to another screen) is looked for here, as browsers do not
-    // all tell it by a resize or a media query's change.
+    // The frame loop: C++ runs the ticks that are due and shows the picture once a frame, and
+    // says whether it wants the next; resting, it is woken by C++ (a timer started, something
+    // to show) or by the page's events. A new pixel ratio (a zoom, a move to another screen) is
+    // looked for in every frame, as browsers do not all tell it by a resize or a media query's
+    // change; resting, by the media query alone.
     ratio: 0,
+    started: false,
+    frameAsked: false,
+    wake: function() {
+      if (!Page.started || Page.frameAsked) return;
+      Page.frameAsked = true;
+      requestAnimationFrame(Page.frame);
+    },
     frame: function(time) {
+      Page.frameAsked = false;
       if (devicePixelRatio !== Page.ratio) {
         Page.ratio = devicePixelRatio;
         _web_resized();
       }
-      _web_frame(time);
-      requestAnimationFrame(Page.frame);
+      if (_web_frame(time)) Page.wake();
+    },
+    watchRatio: function() {
+      matchMedia('(resolution: ' + devicePixelRatio + 'dppx)').addEventListener('change', function() {
+        Page.wake();
+        Page.watchRatio();
+      }, {once: true});
     },
   },
 
@@ -240,9 +255,14 @@ mergeInto(LibraryManager.library, {
     ['dragover', 'drop'].forEach(function(type) {
       document.addEventListener(type, function(event) { event.preventDefault(); });
     });
-    requestAnimationFrame(Page.frame);
+    Page.watchRatio();
+    Page.started = true;
+    Page.wake();
     if (document.hasFocus()) _web_activated();
   },
+
+  web_wake__deps: ['$Page'],
+  web_wake: function() { Page.wake(); },
 
   web_now: function() { return performance.now(); },
   web_visible: function() { return document.visibilityState === 'visible' ? 1 : 0; },

@@ -104,6 +104,7 @@ void TWebWindow::SetZoom(double zoom)
 
 void TWebWindow::Resized()
 {
+    web_wake();
     ChooseZoom();
     events_.WindowResized();
 }
@@ -158,6 +159,8 @@ void TWebWindow::Show()
 
 void TWebWindow::ShowChanged(std::span<const TRect> changed)
 {
+    if (!changed.empty())
+        web_wake();
     changed_.insert(changed_.end(), changed.begin(), changed.end());
 }
 
@@ -282,8 +285,12 @@ void TWebWindow::ShowSetup(const std::string& fragment)
     web_show_setup(fragment.c_str());
 }
 
+// A viewport too small to show any of the part worth a picture leaves none to save or copy: an
+// image of no pixels is no image to the browser.
 void TWebWindow::SavePicture(const TPicture& picture, const std::string& name, const std::string& setup)
 {
+    if (picture.Area().Empty())
+        return;
     const std::vector<std::uint32_t> pixels = CanvasPixels(picture);
     web_save_picture(reinterpret_cast<const std::uint8_t*>(pixels.data()), picture.Width(), picture.Height(),
                      name.c_str(), setup.c_str());
@@ -291,6 +298,8 @@ void TWebWindow::SavePicture(const TPicture& picture, const std::string& name, c
 
 void TWebWindow::CopyPicture(const TPicture& picture, const std::string& setup)
 {
+    if (picture.Area().Empty())
+        return;
     const std::vector<std::uint32_t> pixels = CanvasPixels(picture);
     web_copy_picture(reinterpret_cast<const std::uint8_t*>(pixels.data()), picture.Width(), picture.Height(),
                      setup.c_str());

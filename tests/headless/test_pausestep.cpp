@@ -172,4 +172,26 @@ TEST(Pause, AValueChangedWhilePausedIsDrawnAtOnceAtTheStandingClock)
         EXPECT_TRUE(SamePixelsIn(window.Shown(), running->Pixels(), panel->BoundsRect())) << panel->Name();
 }
 
+// A zoom gives the picture a new pixel ratio, and it is painted afresh: paused, the panels are
+// drawn again at once at the standing clock, as a running window draws them at that zoom.
+TEST(Pause, APictureZoomedWhilePausedIsDrawnAtOnceAtTheStandingClock)
+{
+    const auto form = Shown<Rividuzivozer::TForm1>();
+    THeadlessWindow& window = headless::WindowOf(*form);
+    Session().Advance(2500);
+    window.PressKey(TKey::P);
+    const double stood = form->Model.SimTime;
+    window.SetZoom(2);
+    Session().DeliverPending();
+    EXPECT_EQ(form->Model.SimTime, stood);
+
+    const auto running = Shown<Rividuzivozer::TForm1>();
+    headless::WindowOf(*running).SetZoom(2);
+    Session().DeliverPending();
+    running->Model.SimTime = stood - 0.05;
+    running->Timer1.Fire();
+    for (const TBevel* panel : {&form->Bevel1, &form->Bevel2, &form->Bevel3})
+        EXPECT_TRUE(SamePixelsIn(window.Shown(), running->Pixels(), panel->BoundsRect())) << panel->Name();
+}
+
 } // namespace

@@ -8,7 +8,7 @@
 // animation frames) moves only when the test says, so a test runs exactly the ticks it wants.
 import puppeteer from 'puppeteer-core';
 import { createHash } from 'node:crypto';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve, sep } from 'node:path';
@@ -35,8 +35,16 @@ const firefoxPrefs = {
   'browser.newtabpage.enabled': false, 'browser.startup.homepage_override.mstone': 'ignore',
 };
 
-// 'chrome' or 'firefox'; `args` go to Chromium's command line.
-export async function launch(kind, { args = [], defaultViewport } = {}) {
+// Firefox saves what a page downloads into `folder`, asking nothing.
+const firefoxDownloadPrefs = (folder) => ({
+  'browser.download.dir': folder, 'browser.download.folderList': 2, 'browser.download.useDownloadDir': true,
+  'browser.download.always_ask_before_handling_new_types': false, 'browser.download.alwaysOpenPanel': false,
+  'browser.helperApps.neverAsk.saveToDisk': 'image/png',
+});
+
+// 'chrome' or 'firefox'; `args` go to Chromium's command line. With `downloads` (a folder), what
+// a page downloads is saved there under the name the page gives it.
+export async function launch(kind, { args = [], defaultViewport, downloads = null } = {}) {
   const profile = mkdtempSync(join(tmpdir(), `demo-${kind}-`));
   const common = { headless: true, userDataDir: profile,
                    ...(defaultViewport !== undefined ? { defaultViewport } : {}) };
@@ -44,7 +52,12 @@ export async function launch(kind, { args = [], defaultViewport } = {}) {
     ? await puppeteer.launch({ ...common, browser: 'chrome', executablePath: '/usr/bin/chromium',
                                args: [...chromiumFlags, ...args] })
     : await puppeteer.launch({ ...common, browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
-                               protocol: 'webDriverBiDi', extraPrefsFirefox: firefoxPrefs });
+                               protocol: 'webDriverBiDi',
+                               extraPrefsFirefox: { ...firefoxPrefs, ...(downloads ? firefoxDownloadPrefs(downloads) : {}) } });
+  if (downloads && kind === 'chrome') {
+    const session = await browser.target().createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  }
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -318,6 +331,39 @@ export function decodePng(png) {
   const data = Buffer.alloc(width * height * 4, 0xFF);
   for (let p = 0; p < width * height; ++p) rows.copy(data, p * 4, p * channels, p * channels + 3);
   return { width, height, data };
+}
+
+// The text chunks (tEXt) of a PNG: keyword to text, as Latin-1.
+export function pngTexts(png) {
+  const texts = {};
+  for (let at = 8; at + 8 <= png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'tEXt') {
+      const body = png.subarray(at + 8, at + 8 + length);
+      const end = body.indexOf(0);
+      texts[body.toString('latin1', 0, end)] = body.toString('latin1', end + 1);
+    }
+    at += 12 + length;
+  }
+  return texts;
+}
+
+// The files downloaded into `folder` once `count` of them are there whole (neither browser's
+// partial file nor empty placeholder left): their names, sorted. Fails after `timeout` ms.
+export async function downloaded(folder, count, timeout = 10000) {
+  const partial = (name) => {
+    try {
+      return name.endsWith('.crdownload') || name.endsWith('.part') || statSync(join(folder, name)).size === 0;
+    } catch {
+      return true; // renamed as it was looked at
+    }
+  };
+  for (const start = Date.now(); ;) {
+    const names = readdirSync(folder).sort();
+    if (names.length >= count && !names.some(partial)) return names;
+    if (Date.now() - start > timeout) throw new Error(`${names.length} of ${count} downloads in ${folder}: ${names.join(', ')}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
 }
 
 // What the viewport shows, in device pixels: all of it, or the part `clip` (CSS pixels) covers.

@@ -4,16 +4,23 @@
 // A seeded storm of 5,000 events on Rividuzivozer in Chromium: clicks, taps and holds of a mouse,
 // a finger and a pen on every control and the picture, the wheel over them, keys on every
 // control, pastes and drops, viewports from 1 x 1 to 2000 x 1500, zooms asked for in the address
-// and taken back, the page hidden and shown, between ticks. After every event the boxes hold
-// values in range, the page ticks (or rests, hidden) without an error, shows the zoom it should
-// and the canvas covers the viewport; after a resize or a zoom the controls stand at their
-// places times the zoom, inside the viewport when it fits them; every so often the panels are
-// seen to move on. The seed is printed; STORM_SEED=<seed> replays the storm.
+// and taken back, the page hidden and shown, pauses and steps (P and L, and every click or tap
+// that lands on the picture), saves (Ctrl+S) and copies (Ctrl+C), between ticks. After every
+// event the boxes hold values in range, the page ticks (or rests, hidden or paused) without an
+// error, its title and its picture's description say whether it is paused, it shows the zoom it
+// should and the canvas covers the viewport; after a resize or a zoom the controls stand at
+// their places times the zoom, inside the viewport when it fits them; every so often the panels
+// are seen to move on, or, paused, to stand through frames and move on by steps. Every save is a
+// download of a PNG that holds the setup shown when it was asked for. The seed is printed;
+// STORM_SEED=<seed> replays the storm, and STORM_TRACE=1 prints each event as it goes.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { randomInt } from 'node:crypto';
-import { canvasPixels, launch, open, pagePath, panelArea, panelHash, panels, pointer, resize, rgbAt,
-         started } from './browsers.mjs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { canvasPixels, launch, open, pagePath, panelArea, panelHash, panels, pngTexts, pointer, resize,
+         rgbAt, started } from './browsers.mjs';
 import { changeHash, fittedZoom, layoutFaults, sameZoom } from './zoomed.mjs';
 
 const Events = 5_000;
@@ -48,7 +55,12 @@ const LeastFit = 1 / 16;
 
 // The event kinds and their weights.
 const Kinds = [['click', 18], ['tap', 8], ['hold', 7], ['wheel', 4], ['key', 30], ['paste', 5], ['drop', 4], ['resize', 6],
-               ['zoom', 3], ['hide', 3], ['tick', 19]];
+               ['zoom', 3], ['hide', 3], ['pause', 3], ['step', 4], ['save', 1], ['copy', 1], ['tick', 19]];
+const Title = 'Rividuzivozer';
+const PausedTitle = 'Rividuzivozer – megállítva';
+// The part of the picture a saved one holds: the panels and their frames' outer pixel.
+const PictureArea = { left: 7, top: 15, width: 331, height: 371 };
+const SavedName = /^Rividuzivozer \d{4}-\d\d-\d\d \d\d\.\d\d\.png$/;
 const totalWeight = Kinds.reduce((sum, [, weight]) => sum + weight, 0);
 function kindOf() {
   let at = random() * totalWeight;
@@ -61,8 +73,22 @@ function kindOf() {
 
 describe('a storm of events on Rividuzivozer in Chromium', () => {
   let browser;
-  before(async () => { browser = await launch('chrome'); });
-  after(async () => { await browser?.close(); });
+  const downloads = mkdtempSync(join(tmpdir(), 'storm-downloads-'));
+  // Downloads kept by their ids, so that pictures saved in the same minute, of one name, are all
+  // kept; the name the page gave each, and those completed, as the browser tells them.
+  const named = new Map();
+  const completed = new Set();
+  before(async () => {
+    browser = await launch('chrome');
+    const session = await browser.target().createCDPSession();
+    session.on('Browser.downloadWillBegin', ({ guid, suggestedFilename }) => named.set(guid, suggestedFilename));
+    session.on('Browser.downloadProgress', ({ guid, state }) => { if (state === 'completed') completed.add(guid); });
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: downloads, eventsEnabled: true });
+  });
+  after(async () => {
+    await browser?.close();
+    rmSync(downloads, { recursive: true, force: true });
+  });
 
   test(`${Events} events, seed ${seed}`, async (t) => {
     t.diagnostic(`storm seed ${seed} (STORM_SEED=${seed} replays it)`);
@@ -92,6 +118,29 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
     let showAfter = 0;
     let livenessDue = LivenessEvery;
     let livenessChecks = 0;
+    let paused = false;
+    // The setup each save was asked for at, in the words of the address: saves whose picture
+    // holds pixels for sure (its part worth a picture starts inside the viewport), and those that
+    // may hold none (a viewport too small to show any of that part saves nothing).
+    const saved = { sure: [], maybe: [] };
+    // What the boxes and the check box say, as the page's address and a saved picture say it.
+    const setupShown = () => page.evaluate(() => {
+      const value = (id) => document.getElementById(id).value;
+      return document.querySelector('#CheckBox1 input').checked ? `frekvencia=${value('Edit1')}&veletlen=1`
+                                                                : `frekvencia=${value('Edit1')}&fazis=${value('Edit2')}`;
+    });
+    // Whether a click (or, `touch`, a tap) at a point lands on the picture: on the canvas, or for
+    // a mouse on a spin arrow's touch area, which only a finger or a pen's press takes.
+    const onPicture = (at, touch) => page.evaluate(({ x, y }, touch) => {
+      const hit = document.elementFromPoint(x, y);
+      return hit === document.getElementById('picture') || (!touch && hit?.classList.contains('touch-area'));
+    }, at, touch);
+    async function pressKey(where, key, control = false) {
+      await page.focus(where);
+      if (control) await page.keyboard.down('Control');
+      await page.keyboard.press(key);
+      if (control) await page.keyboard.up('Control');
+    }
 
     const somewhere = () => ({ x: between(0, viewport.width - 1), y: between(0, viewport.height - 1) });
     // A point on the target, or anywhere in the viewport when the target lies outside it.
@@ -119,14 +168,22 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
       switch (kind) {
       case 'click': {
         const at = pointOn(pick(Targets));
+        const pauses = await onPicture(at, false);
         await page.mouse.click(at.x, at.y);
-        return `click at ${at.x}, ${at.y}`;
+        if (pauses) paused = !paused;
+        return `click at ${at.x}, ${at.y}${pauses ? ' on the picture' : ''}`;
       }
       case 'tap': {
         const at = pointOn(pick(Targets));
+        const pauses = await onPicture(at, true);
         await devices.touch.press(at);
         await devices.touch.release(at);
-        return `tap at ${at.x}, ${at.y}`;
+        // A tap soon after another near it is the second of a double tap, which is no click: on
+        // the picture the page's title tells whether it paused; anywhere else it must not have.
+        const before = paused;
+        paused = (await page.title()) === PausedTitle;
+        if (!pauses) assert.equal(paused, before, `a tap at ${at.x}, ${at.y}, off the picture, paused or resumed`);
+        return `tap at ${at.x}, ${at.y}${pauses ? ` on the picture${paused === before ? ', a double tap' : ''}` : ''}`;
       }
       case 'hold': {
         const device = pick(['mouse', 'touch', 'pen']);
@@ -137,7 +194,11 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
         await advance(ms);
         if (off) await devices[device].move(off);
         await devices[device].release(off ?? at);
-        return `${device} held ${ms} ms at ${at.x}, ${at.y}${off ? `, let go at ${off.x}, ${off.y}` : ''}`;
+        // Whether a hold ends as a click on the picture is the browser's gesture to decide (a
+        // finger held long, or let go elsewhere): the page's title tells.
+        paused = (await page.title()) === PausedTitle;
+        return `${device} held ${ms} ms at ${at.x}, ${at.y}${off ? `, let go at ${off.x}, ${off.y}` : ''}` +
+               `${paused ? ', paused' : ''}`;
       }
       case 'wheel': {
         const at = pointOn(pick(Targets));
@@ -149,14 +210,8 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
       case 'key': {
         const where = pick(Focusable);
         const key = pick(Keys);
-        await page.focus(where);
-        if (key === 'Ctrl+V') {
-          await page.keyboard.down('Control');
-          await page.keyboard.press('KeyV');
-          await page.keyboard.up('Control');
-        } else {
-          await page.keyboard.press(key);
-        }
+        if (key === 'Ctrl+V') await pressKey(where, 'KeyV', true);
+        else await pressKey(where, key);
         return `${key} in ${where}`;
       }
       case 'paste': {
@@ -205,6 +260,30 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
         showAfter = between(1, 6);
         return 'page hidden';
       }
+      case 'pause': {
+        const where = pick(Focusable);
+        await pressKey(where, 'KeyP');
+        paused = !paused;
+        return `P in ${where}`;
+      }
+      case 'step': {
+        const where = pick(Focusable);
+        await pressKey(where, 'KeyL');
+        return `L in ${where}${paused ? ', paused' : ''}`;
+      }
+      case 'save': {
+        const where = pick(Focusable);
+        const { x, y } = panelArea(PictureArea, zoomNow());
+        const sure = x < viewport.width && y < viewport.height;
+        saved[sure ? 'sure' : 'maybe'].push(await setupShown());
+        await pressKey(where, 'KeyS', true);
+        return `Ctrl+S in ${where}${sure ? '' : ', the picture maybe empty'}`;
+      }
+      case 'copy': {
+        const where = pick(Focusable);
+        await pressKey(where, 'KeyC', true);
+        return `Ctrl+C in ${where}`;
+      }
       default: {
         const count = between(1, 5);
         const ms = between(0, 300);
@@ -225,6 +304,8 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
         return {
           values: ['Edit1', 'Edit2', 'Edit3'].map((id) => document.getElementById(id).value),
           ticked: _web_timer_events() - before,
+          title: document.title,
+          description: document.getElementById(canvas.getAttribute('aria-describedby')).textContent,
           visible: document.visibilityState === 'visible',
           canvas: [canvas.width, canvas.height],
           box: [box.left, box.top, box.width, box.height],
@@ -243,7 +324,9 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
       assert.ok(Number.isInteger(Number(phase)) && Number(phase) >= -180 && Number(phase) <= 180, `${where}: phase ${phase}`);
       assert.equal(fixed, '300', where);
       assert.equal(state.visible, !hidden, where);
-      assert.equal(state.ticked, hidden ? 0 : 1, `${where}: ticks of a frame of 50 ms`);
+      assert.equal(state.title, paused ? PausedTitle : Title, where);
+      assert.equal(state.description.startsWith('Megállítva'), paused, `${where}: "${state.description}"`);
+      assert.equal(state.ticked, hidden || paused ? 0 : 1, `${where}: ticks of a frame of 50 ms`);
       assert.deepEqual(log.errors, [], where);
       if (!hidden) {
         assert.deepEqual(state.client, [viewport.width, viewport.height], where);
@@ -268,11 +351,19 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
       return zoomNow() >= 0.5 && x + width <= viewport.width && y + height <= viewport.height;
     };
     // The first panel moves on within 20 ticks (the longest it rests is when the packet has left
-    // it, 12 ticks before a wrap), drawn in wave 1's colours alone.
+    // it, 12 ticks before a wrap), drawn in wave 1's colours alone: ticks of the clock, or steps
+    // while paused, when frames of the clock leave it as it stood.
     async function checkLiveness(where) {
       const area = panelArea(panels[0], zoomNow());
+      if (paused) {
+        const standing = panelHash(await canvasPixels(page, area));
+        await page.evaluate(() => { for (let i = 0; i < 20; ++i) testClock.frame(50); });
+        assert.equal(panelHash(await canvasPixels(page, area)), standing, `${where}: panel 1 moved while paused`);
+      }
       const hashes = new Set();
       for (let tick = 0; tick <= 20; ++tick) {
+        // A step is shown with the next frame, which brings no tick of its own while paused.
+        if (tick > 0 && paused) await page.keyboard.press('KeyL');
         if (tick > 0) await page.evaluate(() => testClock.frame(50));
         const pixels = await canvasPixels(page, area);
         for (let y = 0; y < pixels.height; y += 4) {
@@ -282,7 +373,7 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
         }
         hashes.add(panelHash(pixels));
       }
-      assert.ok(hashes.size > 1, `${where}: panel 1 stood still for 20 ticks`);
+      assert.ok(hashes.size > 1, `${where}: panel 1 stood still for 20 ${paused ? 'steps' : 'ticks'}`);
       ++livenessChecks;
     }
 
@@ -291,6 +382,7 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
       if (hidden && --showAfter <= 0) await show();
       else what = await event();
       const where = `seed ${seed}, event ${n} (${what})`;
+      if (process.env.STORM_TRACE) console.error(where);
       await check(where);
       if (n >= livenessDue && !hidden && panelInSight()) {
         await checkLiveness(where);
@@ -305,7 +397,29 @@ describe('a storm of events on Rividuzivozer in Chromium', () => {
     laidOut = true;
     await check(`seed ${seed}, after the storm`);
     await checkLiveness(`seed ${seed}, after the storm`);
-    t.diagnostic(`${livenessChecks} checks that the panels move on`);
+    // And the other way: resumed if it stood, paused if it ran.
+    await pressKey('#Edit1', 'KeyP');
+    paused = !paused;
+    await check(`seed ${seed}, after the storm, P pressed`);
+    await checkLiveness(`seed ${seed}, after the storm, P pressed`);
+    t.diagnostic(`${livenessChecks} checks that the panels move on, ${saved.sure.length} pictures saved ` +
+                 `and ${saved.maybe.length} saves of a picture maybe empty`);
+    // Waited for: every sure save's download, and every download begun.
+    for (const start = Date.now(); completed.size < Math.max(saved.sure.length, named.size) && Date.now() - start < 10000;) {
+      await new Promise((done) => setTimeout(done, 50));
+    }
+    assert.equal(completed.size, named.size, 'downloads begun and not completed');
+    assert.ok(completed.size <= saved.sure.length + saved.maybe.length, `${completed.size} downloads`);
+    for (const guid of completed) assert.match(named.get(guid), SavedName);
+    // Each sure save is a file holding its setup; each other file a save that may have been empty.
+    const unmatched = [...completed].map((guid) => pngTexts(readFileSync(join(downloads, guid))).Setup);
+    const take = (setup) => {
+      const at = unmatched.indexOf(setup);
+      if (at >= 0) unmatched.splice(at, 1);
+      return at >= 0;
+    };
+    assert.deepEqual(saved.sure.filter((setup) => !take(setup)), [], 'saves with no file holding their setup');
+    assert.deepEqual(unmatched.filter((setup) => !saved.maybe.includes(setup)), [], 'files of no save');
     assert.deepEqual(log.console, []);
     await other.close();
     await page.close();
