@@ -24,6 +24,7 @@ TForm1::TForm1()
              "húz maga után. A kép 10 ezredmásodpercenként frissül.");
 
     OnCreate = [this] { FormCreate(); };
+    OnResize = [this] { FormResize(); };
 }
 
 void TForm1::FormCreate()
@@ -38,6 +39,21 @@ void TForm1::Timer1Timer()
 }
 
 void TForm1::DrawScene()
+{
+    DrawAxes();
+    const int cx = Width() / 2;
+    const int cy = Height() / 2;
+    const Offsets offsets = Model.ComputeOffsets();
+    PlaceDots(offsets);
+    // The trail point is kept relative to the origin, so after a resize the trail goes on
+    // round the new centre without a stroke from the old one.
+    Canvas.MoveTo(cx + Model.TrailX, cy + Model.TrailY);
+    Model.AdvanceTrail(offsets);
+    Canvas.Pen.Width = 1;
+    Canvas.LineTo(cx + Model.TrailX, cy + Model.TrailY);
+}
+
+void TForm1::DrawAxes()
 {
     const int cx = Width() / 2;
     const int cy = Height() / 2;
@@ -64,17 +80,27 @@ void TForm1::DrawScene()
     Canvas.TextOut(cx + 5, 50, "p");
     Canvas.TextOut(Width() - 30, cy + 2, "x");
     Canvas.TextOut(20, 50, "Fázistér");
+}
 
-    const Offsets offsets = Model.ComputeOffsets();
-    Shape1.SetLeft(ConfigurationDotEdge(cx, offsets.s0));
-    // The trail point is kept relative to the origin, so after a resize the trail goes on
-    // round the new centre without a stroke from the old one.
-    Canvas.MoveTo(cx + Model.TrailX, cy + Model.TrailY);
-    Model.AdvanceTrail(offsets);
-    Shape2.SetLeft(PhaseDotEdge(cx, offsets.s0));
-    Shape2.SetTop(PhaseDotEdge(cy, offsets.c0));
-    Canvas.Pen.Width = 1;
-    Canvas.LineTo(cx + Model.TrailX, cy + Model.TrailY);
+void TForm1::FormResize()
+{
+    if (!Paused())
+        return;
+    // What the resize left to repaint is painted first, or it would paint over the scene. The
+    // trail is not moved on: the clock stands.
+    RepaintInvalidated();
+    DrawAxes();
+    PlaceDots(Model.ComputeOffsets());
+    // The dots stand over the lines, as they do when they move onto them.
+    Invalidate(Shape1.BoundsRect());
+    Invalidate(Shape2.BoundsRect());
+}
+
+void TForm1::PlaceDots(const Offsets& offsets)
+{
+    Shape1.SetLeft(ConfigurationDotEdge(Width() / 2, offsets.s0));
+    Shape2.SetLeft(PhaseDotEdge(Width() / 2, offsets.s0));
+    Shape2.SetTop(PhaseDotEdge(Height() / 2, offsets.c0));
 }
 
 } // namespace Vavedivurar

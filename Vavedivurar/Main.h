@@ -27,6 +27,16 @@ public:
     void Timer1Timer();
     // Draws the whole scene round the centre of the window's current outer size.
     void DrawScene();
+
+private:
+    // The line of the configuration space, the axes of the phase space and their texts.
+    void DrawAxes();
+    // The dots where the clock puts them.
+    void PlaceDots(const Offsets& offsets);
+    // While paused, a scene a resize or a zoom left blank is drawn again at once, at the clock as
+    // it stands (the trail, which a resize clears, starts again on resuming); running, the next
+    // tick draws it.
+    void FormResize();
 };
 
 } // namespace Vavedivurar

@@ -194,4 +194,34 @@ TEST(Pause, APictureZoomedWhilePausedIsDrawnAtOnceAtTheStandingClock)
         EXPECT_TRUE(SamePixelsIn(window.Shown(), running->Pixels(), panel->BoundsRect())) << panel->Name();
 }
 
+// The oscillator's scene, paused and zoomed: its axes and dots drawn again at once where the
+// standing clock puts them, not left blank until it resumes; the trail starts again on resuming.
+TEST(Pause, AnOscillatorZoomedWhilePausedShowsItsSceneAtOnce)
+{
+    const auto form = Shown<Vavedivurar::TForm1>();
+    THeadlessWindow& window = headless::WindowOf(*form);
+    Session().Advance(700);
+    window.PressKey(TKey::P);
+    const Vavedivurar::Oscillator stood = form->Model;
+    window.SetZoom(2);
+    Session().DeliverPending();
+    EXPECT_EQ(form->Model.SimTime, stood.SimTime);
+
+    const TPicture& shown = window.Shown();
+    auto pixelAt = [&shown](int x, int y) {
+        const TDeviceRect at = raster::ToDevice(Bounds(x, y, 1, 1), shown.Ratio());
+        return shown.Pixel(at.Left, at.Top) & 0xFFFFFF;
+    };
+    // The phase space's horizontal axis, left of the dots' reach.
+    EXPECT_EQ(pixelAt(20, form->Height() / 2), 0x000000u);
+    // The dots, where the standing clock puts them, in their colours.
+    const Vavedivurar::Offsets offsets = stood.ComputeOffsets();
+    const TRect red = form->Shape1.BoundsRect();
+    const TRect blue = form->Shape2.BoundsRect();
+    EXPECT_EQ(red.Left, Vavedivurar::ConfigurationDotEdge(form->Width() / 2, offsets.s0));
+    EXPECT_EQ(blue.Top, Vavedivurar::PhaseDotEdge(form->Height() / 2, offsets.c0));
+    EXPECT_EQ(pixelAt(red.Left + 3, red.Top + 3), 0xFF0000u);
+    EXPECT_EQ(pixelAt(blue.Left + 3, blue.Top + 3), 0x0000FFu);
+}
+
 } // namespace
