@@ -121,12 +121,17 @@ public:
         GetClientRect(arrows, &area);
         MoveTo(arrows, {area.right / 2, direction > 0 ? area.bottom / 4 : area.bottom * 3 / 4});
         PressLeft();
+        // Timed from when the system gave the press to the arrows, which then hold the mouse:
+        // a loaded wineserver may take its time to hand it on.
+        RunEventsUntil([arrows] { return GetCapture() == arrows; }, 1000);
         lastPress_ = Now();
     }
     // Let go where it was pressed.
-    void Release(const std::string&) override
+    void Release(const std::string& spin) override
     {
+        const HWND arrows = Handle(spin);
         ReleaseLeft();
+        RunEventsUntil([arrows] { return GetCapture() != arrows; }, 1000);
         lastPress_ = Now();
     }
     void Wait(int ms) override { RunEventsFor(ms); }
