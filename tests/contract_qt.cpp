@@ -29,7 +29,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -108,13 +110,13 @@ public:
     void Key(const std::string& control, const std::string& key) override
     {
         Control(control).setFocus(Qt::OtherFocusReason);
-        Press(KeyNamed(key));
+        Stroke(KeyNamed(key));
     }
     void Type(const std::string& edit, const std::string& text) override
     {
         Control(edit).setFocus(Qt::OtherFocusReason);
         for (const QChar c : QString::fromStdString(text))
-            Press(KeyNamed(QString(c).toStdString()));
+            Stroke(KeyNamed(QString(c).toStdString()));
     }
     void Paste(const std::string& edit, const std::string& text) override
     {
@@ -153,7 +155,7 @@ public:
         const QRect square = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
         QTest::mouseClick(Handle(), Qt::LeftButton, {}, box.mapTo(&Window(), square.center()));
     }
-    void Tab() override { Press(KeyNamed("Tab")); }
+    void Tab() override { Stroke(KeyNamed("Tab")); }
     void Zoom(double zoom) override { qt::Window(*form_).SetZoom(zoom); }
 
     std::string Text(const std::string& control) override
@@ -240,7 +242,8 @@ private:
     TQtSpinArrows& Spin(const std::string& name) const { return dynamic_cast<TQtSpinArrows&>(Control(name)); }
     // The middle of a widget, in the window's coordinates.
     QPoint Centre(const QWidget& widget) const { return widget.mapTo(&Window(), widget.rect().center()); }
-    void Press(const TQtKey& key) const
+    // A key pressed and let go, to the window, which hands it to the widget with the focus.
+    void Stroke(const TQtKey& key) const
     {
         QTest::sendKeyEvent(QTest::Press, Handle(), key.Key, key.Text, Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, Handle(), key.Key, key.Text, Qt::NoModifier);

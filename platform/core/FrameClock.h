@@ -11,7 +11,7 @@
 // so the clock is tested on its own.
 //
 // TFrameClockTimer is the contract's precise timer (platform/core/NativeTimer.h) on such a clock:
-// the timer of every front end that drives a clock of its own (the page, Windows, headless).
+// the timer of every front end (the page, Windows, the Qt desktop, headless).
 #pragma once
 
 #include "platform/core/NativeTimer.h"
