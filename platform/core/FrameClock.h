@@ -16,7 +16,9 @@
 
 #include "platform/core/NativeTimer.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class TFrameClock;
@@ -28,7 +30,8 @@ public:
     TClockTimer(const TClockTimer&) = delete;
     TClockTimer& operator=(const TClockTimer&) = delete;
 
-    // Fires `firstMs` from now, then every `intervalMs`.
+    // Fires `firstMs` from now, then every `intervalMs`. Started by a tick of the clock's, from
+    // that tick's due time: a late tick that chains another timer does not push it later.
     void Start(double firstMs, double intervalMs);
     void Stop() { active_ = false; }
     bool Active() const { return active_; }
@@ -69,9 +72,12 @@ public:
 private:
     friend class TClockTimer;
 
-    void RunDue(TClockTimer& timer, double now) const;
+    void RunDue(TClockTimer& timer, double now);
+    // When a timer started now counts from: the due time of the tick running, or the time.
+    double StartingPoint() const { return std::isnan(ticking_) ? Now() : ticking_; }
 
     std::function<double()> now_;
+    double ticking_ = std::numeric_limits<double>::quiet_NaN(); // the due time of the tick running
     std::vector<TClockTimer*> timers_;
     bool hidden_ = false;
     double hiddenAt_ = 0;
