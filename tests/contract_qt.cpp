@@ -96,7 +96,7 @@ public:
     {
         // Let go where it was pressed: the press holds the pointer's grab wherever it is.
         const TQtSpinArrows& arrows = Spin(spin);
-        QToolButton& held = arrows.Arrow(+1).isDown() ? arrows.Arrow(+1) : arrows.Arrow(-1);
+        const QToolButton& held = arrows.Arrow(+1).isDown() ? arrows.Arrow(+1) : arrows.Arrow(-1);
         QTest::mouseRelease(Handle(), Qt::LeftButton, {}, Centre(held));
         sinceLastPress_.start();
     }

@@ -78,6 +78,7 @@ contract::TAccessibleFacts AccessibleFacts(HWND control)
     const auto said = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*getter)(VARIANT, BSTR*)) {
         BSTR text = nullptr;
         std::string utf8;
+        // cppcheck-suppress knownConditionTrueFalse ; the getter sets it, through a pointer to a member
         if ((object->*getter)(self, &text) == S_OK && text)
             utf8 = Utf8(std::wstring_view(text, SysStringLen(text)));
         SysFreeString(text);
