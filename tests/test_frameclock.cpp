@@ -22,6 +22,7 @@ private slots:
     void hiddenPageRestsAndGoesOnWhereItStood();
     void timerStartedWhileHiddenStartsWhenShown();
     void firstTickAndRepeatsOfATimerHeldDown();
+    void aTimerStartedByALateTickKeepsToItsDueTime();
     void stoppedTimerTicksNoMore();
     void nextDueIsTheEarliestTickOfARunningTimer();
 };
@@ -149,6 +150,27 @@ void TestFrameClock::firstTickAndRepeatsOfATimerHeldDown()
     timer.Start(400, 100);
     page.FramesUntil(650, 10);
     QCOMPARE(at, (std::vector<double>{400, 500, 600}));
+}
+
+// As spin buttons go from the delay to the interval, restarting their timer in its first
+// tick: that tick comes 60 ms late, and the repeats keep to the press's time all the same.
+void TestFrameClock::aTimerStartedByALateTickKeepsToItsDueTime()
+{
+    FakePage page;
+    std::vector<double> at;
+    bool repeating = false;
+    TClockTimer timer(page.clock, [&] {
+        at.push_back(page.now);
+        if (!repeating) {
+            repeating = true;
+            timer.Start(100, 100);
+        }
+    });
+    timer.Start(400, 400);
+    page.now = 460;
+    page.clock.Frame(page.now);
+    page.FramesUntil(750, 10);
+    QCOMPARE(at, (std::vector<double>{460, 500, 600, 700}));
 }
 
 void TestFrameClock::stoppedTimerTicksNoMore()

@@ -24,9 +24,7 @@ void TClockTimer::Start(double firstMs, double intervalMs)
 {
     active_ = true;
     intervalMs_ = intervalMs;
-    // Started on a hidden page, it counts from when the page was hidden, as Show moves every
-    // timer on by the whole time hidden: its first tick comes `firstMs` after the page is shown.
-    nextAt_ = (clock_.hidden_ ? clock_.hiddenAt_ : clock_.Now()) + firstMs;
+    nextAt_ = clock_.StartingPoint() + firstMs;
 }
 
 TFrameClock::TFrameClock(std::function<double()> now)
@@ -45,16 +43,18 @@ void TFrameClock::Frame(double now)
             RunDue(*timer, now);
 }
 
-void TFrameClock::RunDue(TClockTimer& timer, double now) const
+void TFrameClock::RunDue(TClockTimer& timer, double now)
 {
     if (!timer.active_ || timer.intervalMs_ <= 0)
         return;
     const int most = std::max(1, static_cast<int>(std::floor(CatchUpMs / timer.intervalMs_)));
     for (int ran = 0; timer.active_ && timer.nextAt_ <= now && ran < most; ++ran) {
+        ticking_ = timer.nextAt_;
         timer.nextAt_ += timer.intervalMs_;
         if (OnTimerEvent)
             OnTimerEvent();
         timer.fire_();
+        ticking_ = std::numeric_limits<double>::quiet_NaN();
     }
     if (timer.active_ && timer.nextAt_ <= now)
         timer.nextAt_ = now + timer.intervalMs_;

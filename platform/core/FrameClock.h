@@ -11,12 +11,14 @@
 // so the clock is tested on its own.
 //
 // TFrameClockTimer is the contract's precise timer (platform/core/NativeTimer.h) on such a clock:
-// the timer of every front end that drives a clock of its own (the page, Windows, headless).
+// the timer of every front end (the page, Windows, the Qt desktop, headless).
 #pragma once
 
 #include "platform/core/NativeTimer.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 class TFrameClock;
@@ -28,7 +30,8 @@ public:
     TClockTimer(const TClockTimer&) = delete;
     TClockTimer& operator=(const TClockTimer&) = delete;
 
-    // Fires `firstMs` from now, then every `intervalMs`.
+    // Fires `firstMs` from now, then every `intervalMs`. Started by a tick of the clock's, from
+    // that tick's due time: a late tick that chains another timer does not push it later.
     void Start(double firstMs, double intervalMs);
     void Stop() { active_ = false; }
     bool Active() const { return active_; }
@@ -69,9 +72,19 @@ public:
 private:
     friend class TClockTimer;
 
-    void RunDue(TClockTimer& timer, double now) const;
+    void RunDue(TClockTimer& timer, double now);
+    // When a timer started now counts from: the due time of the tick running, or the time. On a
+    // hidden page, when it was hidden, as Show moves every timer on by the whole time hidden:
+    // its first tick comes its interval after the page is shown.
+    double StartingPoint() const
+    {
+        if (hidden_)
+            return hiddenAt_;
+        return std::isnan(ticking_) ? Now() : ticking_;
+    }
 
     std::function<double()> now_;
+    double ticking_ = std::numeric_limits<double>::quiet_NaN(); // the due time of the tick running
     std::vector<TClockTimer*> timers_;
     bool hidden_ = false;
     double hiddenAt_ = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Raster.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 
 namespace {
@@ -29,6 +30,14 @@ QToolButton* MakeArrowButton(QWidget* parent, Qt::ArrowType arrow)
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// Spin buttons to a screen reader, as the system's own are; the arrows are their named children.
+QAccessibleInterface* SpinArrowsAccessible(const QString&, QObject* object)
+{
+    if (auto* arrows = dynamic_cast<TQtSpinArrows*>(object))
+        return new QAccessibleWidget(arrows, QAccessible::SpinBox);
+    return nullptr;
 }
 
 } // namespace
@@ -105,6 +114,8 @@ TQtSpinArrows::TQtSpinArrows(QWidget* parent, TSpinEvents& events)
     , up_(MakeArrowButton(this, Qt::UpArrow))
     , down_(MakeArrowButton(this, Qt::DownArrow))
 {
+    static const bool accessible = (QAccessible::installFactory(SpinArrowsAccessible), true);
+    (void)accessible;
     setFocusPolicy(Qt::TabFocus);
     connect(up_, &QToolButton::pressed, this, [this] { events_.Pressed(+1); });
     connect(down_, &QToolButton::pressed, this, [this] { events_.Pressed(-1); });

@@ -84,6 +84,7 @@ TQtWindow::TQtWindow(TWindowEvents& events)
     // Every pixel comes from the form's picture, so Qt need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     controlStyle_.SetZoom(zoom_.Zoom());
+    NoteToldSize();
 }
 
 TQtWindow::~TQtWindow()
@@ -120,6 +121,8 @@ void TQtWindow::Place(const TRect& outer)
     move(outer.Left, outer.Top);
     resize(Zoomed(outer.Size(), zoom_.Zoom()));
     KeepZoomedOnScreen();
+    // The form fits its picture to the place itself, at once.
+    NoteToldSize();
 }
 
 TSize TQtWindow::ClientSize() const
@@ -310,7 +313,7 @@ void TQtWindow::resizeEvent(QResizeEvent* event)
             return;
         }
     }
-    events_.WindowResized();
+    TellResized();
 }
 
 QImage TQtWindow::PictureImage(const TPicture& picture, const std::string& setup)
@@ -410,8 +413,22 @@ void TQtWindow::ApplyZoom()
     for (QObject* child : children())
         if (auto* control = dynamic_cast<TQtControl*>(child))
             control->ZoomTo(zoom);
-    events_.WindowResized();
+    TellResized();
     update();
+}
+
+void TQtWindow::TellResized()
+{
+    if (ClientSize() == toldClientSize_ && PixelRatio() == toldRatio_)
+        return;
+    NoteToldSize();
+    events_.WindowResized();
+}
+
+void TQtWindow::NoteToldSize()
+{
+    toldClientSize_ = ClientSize();
+    toldRatio_ = PixelRatio();
 }
 
 std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowEvents& events)

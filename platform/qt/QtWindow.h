@@ -71,6 +71,11 @@ private:
     void FitToScreen();
     // Controls, their font and their look at the zoom now in force, and the form told.
     void ApplyZoom();
+    // The form told of a resize, if the client size or the pixel ratio is not what it last knew:
+    // Qt reports one change more than once (on showing, on zooming, as X confirms it).
+    void TellResized();
+    // What the form knows now, having read it itself or been told.
+    void NoteToldSize();
     // The form's picture as a QImage over the same pixels.
     const QImage& Image();
     // A picture as an image of its own, with the setup it shows among its texts.
@@ -85,4 +90,6 @@ private:
     QRect normalGeometry_; // where the window stood before full screen
     QImage image_;
     std::vector<QRect> changed_; // kept to be used again
+    TSize toldClientSize_;
+    double toldRatio_ = 0;
 };

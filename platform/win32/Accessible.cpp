@@ -27,9 +27,10 @@ void Whole(VARIANT* out, long value)
 
 } // namespace
 
-TAccessible::TAccessible(HWND window, TAccessibleParts* parts)
+TAccessible::TAccessible(HWND window, TAccessibleParts* parts, const TAccessibleKind* kind)
     : window_(window)
     , parts_(parts)
+    , kind_(kind)
     , texts_(1)
 {
 }
@@ -60,6 +61,7 @@ void TAccessible::Disconnect()
 {
     window_ = nullptr;
     parts_ = nullptr;
+    kind_ = nullptr;
     if (system_) {
         system_->Release();
         system_ = nullptr;
@@ -185,6 +187,10 @@ HRESULT TAccessible::get_accDescription(VARIANT child, BSTR* description)
 HRESULT TAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
     const long part = PartOf(child);
+    if (kind_ && part == 0) {
+        Whole(role, kind_->Role());
+        return S_OK;
+    }
     if (parts_ && part >= 0) {
         Whole(role, part == 0 ? ROLE_SYSTEM_SPINBUTTON : ROLE_SYSTEM_PUSHBUTTON);
         return S_OK;
@@ -196,6 +202,12 @@ HRESULT TAccessible::get_accState(VARIANT child, VARIANT* state)
 {
     if (IsOwnPart(child)) {
         Whole(state, 0);
+        return S_OK;
+    }
+    if (kind_ && PartOf(child) == 0) {
+        const HRESULT asked = Ask(&IAccessible::get_accState, child, state);
+        const long systems = asked == S_OK && state->vt == VT_I4 ? state->lVal : 0;
+        Whole(state, systems | kind_->StateAdded());
         return S_OK;
     }
     return Ask(&IAccessible::get_accState, child, state);

@@ -3,11 +3,11 @@
 
 // What a screen reader is told of a window or a control. Windows asks a window for its
 // IAccessible with WM_GETOBJECT; this object answers in the place of the system's own
-// (CreateStdAccessibleObject), which still gives the role, state, value and place, with the name
-// and description the form gave, in Hungarian. A control whose parts the system does not show
-// (the two arrows of spin buttons) gives them as children of its own. The system's dynamic
-// annotation (IAccPropServices) would set names alone, but Wine does not carry it out, and the
-// arrows would stay unnamed.
+// (CreateStdAccessibleObject), which still gives the role, state, value and place where it knows
+// the control's kind, with the name and description the form gave, in Hungarian. A control whose
+// parts the system does not show (the two arrows of spin buttons) gives them as children of its
+// own. The system's dynamic annotation (IAccPropServices) would set names alone, but Wine does
+// not carry it out, and the arrows would stay unnamed.
 #pragma once
 
 #include <windows.h>
@@ -30,10 +30,21 @@ protected:
     ~TAccessibleParts() = default;
 };
 
+// What a control says of itself where the system's object may not know its kind (Wine's takes
+// a check box for a plain window): its role, and the state it adds to the system's.
+class TAccessibleKind {
+public:
+    virtual long Role() const = 0;
+    virtual long StateAdded() const = 0;
+
+protected:
+    ~TAccessibleKind() = default;
+};
+
 class TAccessible final : public IAccessible {
 public:
     // Made with one reference, the owner's, which Disconnect() gives up.
-    explicit TAccessible(HWND window, TAccessibleParts* parts = nullptr);
+    explicit TAccessible(HWND window, TAccessibleParts* parts = nullptr, const TAccessibleKind* kind = nullptr);
     TAccessible(const TAccessible&) = delete;
     TAccessible& operator=(const TAccessible&) = delete;
 
@@ -105,6 +116,7 @@ private:
     ULONG references_ = 1;
     HWND window_;
     TAccessibleParts* parts_;
+    const TAccessibleKind* kind_;
     IAccessible* system_ = nullptr;
     std::vector<TTexts> texts_; // by part, the control's own first
 };

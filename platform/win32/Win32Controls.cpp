@@ -52,13 +52,13 @@ long PartOfArrow(int direction)
 } // namespace
 
 TWin32Control::TWin32Control(TWin32Window& window, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
-                             TAccessibleParts* parts)
+                             TAccessibleParts* parts, const TAccessibleKind* kind)
     : window_(window)
 {
     const TWin32Window::THoldBack holding(window_);
     handle_ = CreateWindowExW(extendedStyle, Registered(windowClass), L"", style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
                               window_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    accessible_ = new TAccessible(handle_, parts);
+    accessible_ = new TAccessible(handle_, parts, kind);
     // Subclassed with the window's own procedure, not comctl32's SetWindowSubclass: a label, a
     // box or a check box then needs nothing of the common controls.
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -158,9 +158,14 @@ std::optional<LRESULT> TWin32Edit::Intercept(UINT message, WPARAM wParam, LPARAM
 }
 
 TWin32CheckBox::TWin32CheckBox(TWin32Window& window, TCheckBoxEvents& events)
-    : TWin32ControlOf(window, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0)
+    : TWin32ControlOf(window, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, nullptr, this)
     , events_(events)
 {
+}
+
+long TWin32CheckBox::StateAdded() const
+{
+    return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED ? STATE_SYSTEM_CHECKED : 0;
 }
 
 void TWin32CheckBox::SetText(const std::string& text)

@@ -26,7 +26,7 @@ class TWin32Window;
 class TWin32Control {
 public:
     TWin32Control(TWin32Window& window, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
-                  TAccessibleParts* parts = nullptr);
+                  TAccessibleParts* parts = nullptr, const TAccessibleKind* kind = nullptr);
     virtual ~TWin32Control();
     TWin32Control(const TWin32Control&) = delete;
     TWin32Control& operator=(const TWin32Control&) = delete;
@@ -94,7 +94,7 @@ private:
     TEditEvents& events_;
 };
 
-class TWin32CheckBox final : public TWin32ControlOf<TNativeCheckBox> {
+class TWin32CheckBox final : private TAccessibleKind, public TWin32ControlOf<TNativeCheckBox> {
 public:
     TWin32CheckBox(TWin32Window& window, TCheckBoxEvents& events);
     void SetText(const std::string& text) override;
@@ -102,6 +102,9 @@ public:
     void Commanded(WORD code) override;
 
 private:
+    long Role() const override { return ROLE_SYSTEM_CHECKBUTTON; }
+    long StateAdded() const override;
+
     TCheckBoxEvents& events_;
 };
 

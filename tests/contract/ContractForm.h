@@ -29,8 +29,10 @@ public:
     TTimer Timer1;
     TLabel Label1;
     TEdit Edit1;
-    TUpDown UpDown1;
+    // Made before the arrows that come before it in the tab order: a front end that went round
+    // in the order of making would not pass.
     TEdit Edit2;
+    TUpDown UpDown1;
     TCheckBox CheckBox1;
     TLabel Label2;
 

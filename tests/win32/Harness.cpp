@@ -8,8 +8,6 @@
 #include "platform/win32/Win32Window.h"
 
 #include <bcrypt.h>
-#include <gtest/gtest.h>
-#include <objbase.h>
 
 #include <vector>
 
@@ -181,13 +179,3 @@ std::string Sha1Prefix(std::span<const std::uint8_t> bytes)
 }
 
 } // namespace harness
-
-// As a demo starts: COM on the thread, for the screen readers' objects.
-int main(int argc, char** argv)
-{
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    testing::InitGoogleTest(&argc, argv);
-    const int status = RUN_ALL_TESTS();
-    CoUninitialize();
-    return status;
-}

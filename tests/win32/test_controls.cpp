@@ -11,15 +11,12 @@
 #include "platform/win32/EventLoop.h"
 #include "Rividuzivozer/Main.h"
 #include "tests/win32/Harness.h"
+#include "tests/win32/TextTransfer.h"
 
 #include <gtest/gtest.h>
-#include <ole2.h>
-#include <shlobj.h>
 
-#include <cstring>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 using namespace harness;
@@ -166,31 +163,6 @@ std::wstring Shown(const TEdit& box)
     return text;
 }
 
-void PutOnClipboard(HWND owner, const std::wstring& text)
-{
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    const HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    std::memcpy(GlobalLock(copy), text.c_str(), bytes);
-    GlobalUnlock(copy);
-    SetClipboardData(CF_UNICODETEXT, copy);
-    CloseClipboard();
-}
-
-std::wstring FromClipboard(HWND owner)
-{
-    std::wstring text;
-    if (!OpenClipboard(owner))
-        return text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        text = static_cast<const wchar_t*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
-}
-
 // The keys reach the box, as the copy at the end shows: only the program writes it.
 TEST_F(Controls, TypingPastingAndCuttingChangeNoBoxWhichSelectsAndCopies)
 {
@@ -199,7 +171,7 @@ TEST_F(Controls, TypingPastingAndCuttingChangeNoBoxWhichSelectsAndCopies)
     Type(L"123");
     Key(VK_BACK);
     Key(VK_DELETE);
-    PutOnClipboard(window, L"999");
+    ASSERT_TRUE(PutOnClipboard(window, L"999"));
     Key('V', true);
     Key(VK_INSERT, false, true);
     Key(VK_HOME);
@@ -215,102 +187,13 @@ TEST_F(Controls, TypingPastingAndCuttingChangeNoBoxWhichSelectsAndCopies)
     EXPECT_EQ(FromClipboard(window), L"300");
 }
 
-// Text to drag: one format, Unicode text, as an editor offers it.
-class DraggedText final : public IDataObject, public IDropSource {
-public:
-    explicit DraggedText(std::wstring text)
-        : text_(std::move(text))
-    {
-    }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDataObject))
-            *object = static_cast<IDataObject*>(this);
-        else if (iid == __uuidof(IDropSource))
-            *object = static_cast<IDropSource*>(this);
-        else
-            return *object = nullptr, E_NOINTERFACE;
-        return S_OK;
-    }
-    // Lives on the test's stack, longer than the drag.
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-
-    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override
-    {
-        if (QueryGetData(format) != S_OK)
-            return DV_E_FORMATETC;
-        const std::size_t bytes = (text_.size() + 1) * sizeof(wchar_t);
-        medium->tymed = TYMED_HGLOBAL;
-        medium->hGlobal = GlobalAlloc(GMEM_MOVEABLE, bytes);
-        medium->pUnkForRelease = nullptr;
-        std::memcpy(GlobalLock(medium->hGlobal), text_.c_str(), bytes);
-        GlobalUnlock(medium->hGlobal);
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override
-    {
-        return format->cfFormat == CF_UNICODETEXT && (format->tymed & TYMED_HGLOBAL) ? S_OK : DV_E_FORMATETC;
-    }
-    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override
-    {
-        out->ptd = nullptr;
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override
-    {
-        FORMATETC text{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-        return direction == DATADIR_GET ? SHCreateStdEnumFmtEtc(1, &text, formats) : E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return OLE_E_ADVISENOTSUPPORTED; }
-    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
-    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
-
-    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override
-    {
-        if (escape)
-            return DRAGDROP_S_CANCEL;
-        return (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
-    }
-    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-
-private:
-    std::wstring text_;
-};
-
 // A real drag, with the mouse: text picked up beside the box, carried over it and let go there.
 TEST_F(Controls, TextDroppedOnABoxChangesNothing)
 {
-    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-    const HWND box = HandleOf(form_->Edit1);
-    MoveTo(HandleOf(*form_), {5, 5});
-    PressLeft();
-    // The hand that carries the text over the box while the drag's own loop runs.
-    const HANDLE hand = CreateThread(
-        nullptr, 0,
-        [](void* target) -> DWORD {
-            const HWND over = static_cast<HWND>(target);
-            for (int step = 0; step < 10; ++step) {
-                Sleep(30);
-                MoveTo(over, {4 + step, 6});
-            }
-            Sleep(100);
-            ReleaseLeft();
-            return 0;
-        },
-        box, 0, nullptr);
-    DraggedText text(L"999");
-    DWORD effect = DROPEFFECT_NONE;
-    const HRESULT dragged = DoDragDrop(&text, &text, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
-    WaitForSingleObject(hand, 5000);
-    CloseHandle(hand);
+    const TDragEnd dragged = DragText(HandleOf(*form_), {5, 5}, HandleOf(form_->Edit1), L"999");
     RunEventsFor(200);
-    OleUninitialize();
-    EXPECT_EQ(dragged, DRAGDROP_S_DROP) << "the drag ended with the button let go";
-    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE)) << "the box took the text";
+    EXPECT_EQ(dragged.Ended, DRAGDROP_S_DROP) << "the drag ended with the button let go";
+    EXPECT_EQ(dragged.Effect, static_cast<DWORD>(DROPEFFECT_NONE)) << "the box took the text";
     EXPECT_EQ(Shown(form_->Edit1), L"300");
     EXPECT_EQ(form_->Edit1.Text(), "300");
 }
