@@ -117,7 +117,7 @@ describe('the pages fitted to their viewports in Chromium', () => {
 
   // Fragments that ask for no zoom a page takes: each fits the page as if there were none (the
   // picture's zoom is the controls' own: the projector's test above shows the two agree).
-  // (Which factors zoom::Parse takes, tests/test_zoom.cpp shows.)
+  // (Which factors zoom::Parse takes, tests/headless/test_zoom.cpp shows.)
   for (const fragment of ['#zoom=abc', '#zoom=0', '#zoom=1e9', '#Zoom=2', '#oldal']) {
     test(`${fragment} is ignored without a word`, async () => {
       const viewport = Screens[0][1];
