@@ -80,8 +80,8 @@ class Storm {
 public:
     explicit Storm(std::uint32_t seed)
         : random_(seed)
+        , folder_(std::filesystem::temp_directory_path() / ("storm-pictures-" + std::to_string(seed)))
     {
-        folder_ = std::filesystem::temp_directory_path() / ("storm-pictures-" + std::to_string(seed));
         std::filesystem::create_directories(folder_);
         Session().PicturesFolder = folder_;
         form_ = CreateFormObject<Form>();
