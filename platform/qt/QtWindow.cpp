@@ -8,7 +8,6 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
-#include <QBackingStore>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
@@ -25,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 
 namespace {
@@ -291,43 +289,16 @@ void TQtWindow::CopyPicture(const TPicture& picture, const std::string& setup)
 void TQtWindow::paintEvent(QPaintEvent* event)
 {
     events_.BeforeShowing();
-    const QImage& image = Image();
-    if (CopiedIntoBackingStore(image, event->region()))
-        return;
     QPainter painter(this);
     // The picture is opaque, and in the window's own format: copied, not blended. Qt copies an
     // image straight, row by row, only when clipped to a rectangle, so each rectangle of the
     // region is drawn on its own.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QImage& image = Image();
     for (const QRect& area : event->region()) {
         painter.setClipRect(area);
         painter.drawImage(QPoint(0, 0), image);
     }
-}
-
-bool TQtWindow::CopiedIntoBackingStore(const QImage& image, const QRegion& region)
-{
-    QBackingStore* store = backingStore();
-    QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!isWindow() || !device || device->devType() != QInternal::Image)
-        return false;
-    QImage& target = *static_cast<QImage*>(device);
-    // Opaque pixels of 32 bits are the same bytes in each of these formats.
-    const bool sameBytes = target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32
-        || target.format() == QImage::Format_ARGB32_Premultiplied;
-    if (!sameBytes || target.devicePixelRatio() != 1 || image.devicePixelRatio() != 1)
-        return false;
-    const QRect inside = image.rect() & target.rect();
-    uchar* const targetBits = target.bits();
-    const qsizetype targetStride = target.bytesPerLine();
-    constexpr int PixelBytes = 4;
-    for (const QRect& area : region) {
-        const QRect copied = area & inside;
-        for (int y = copied.top(); y <= copied.bottom(); ++y)
-            std::memcpy(targetBits + y * targetStride + copied.left() * PixelBytes,
-                        image.constScanLine(y) + copied.left() * PixelBytes, std::size_t(copied.width()) * PixelBytes);
-    }
-    return true;
 }
 
 void TQtWindow::resizeEvent(QResizeEvent* event)
