@@ -52,6 +52,11 @@ xcb_window_t TestDesktopEndToEnd::WindowOf(const DemoRun& demo) const
     return window;
 }
 
+// Keycodes of Xvfb's keyboard.
+constexpr std::uint8_t KeycodeS = 39;
+constexpr std::uint8_t KeycodeControlLeft = 37;
+constexpr std::uint8_t KeycodeControlRight = 105;
+
 void TestDesktopEndToEnd::Storm(xcb_window_t window, int count, QRandomGenerator& random)
 {
     const QRect area = x_->Geometry(window);
@@ -81,6 +86,10 @@ void TestDesktopEndToEnd::Storm(xcb_window_t window, int count, QRandomGenerator
             // Keycodes of the ordinary keys: letters, digits, arrows, Tab, Space, Delete ...
             const auto key = static_cast<std::uint8_t>(random.bounded(9, 120));
             const bool press = !keys.contains(key);
+            // Not S with Ctrl held: Ctrl+S opens the save dialog, which, being modal, holds the
+            // program open when its window is closed, as a desktop's modal dialog does.
+            if (press && key == KeycodeS && (keys.contains(KeycodeControlLeft) || keys.contains(KeycodeControlRight)))
+                break;
             x_->Key(key, press);
             press ? keys.append(key) : void(keys.removeOne(key));
             break;
