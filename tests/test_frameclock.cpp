@@ -135,6 +135,7 @@ void TestFrameClock::timerStartedWhileHiddenStartsWhenShown()
     page.clock.Hide(page.now);
     page.now = 1000;
     timer.Start(50, 50);
+    // cppcheck-suppress redundantAssignment ; the clock reads page.now through its function
     page.now = 3000;
     page.clock.Show(page.now);
     page.FramesUntil(3100, 10);
