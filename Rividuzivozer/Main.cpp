@@ -76,16 +76,16 @@ TForm1::TForm1()
     DeclareSettings(Settings());
 }
 
-std::span<const TSettingSpec> TForm1::Settings()
+std::span<const TSettingDefinition> TForm1::Settings()
 {
-    static constexpr std::array<TSettingSpec, 3> Specs{{
+    static constexpr std::array<TSettingDefinition, 3> Definitions{{
         {"frekvencia", "A 2. hullám frekvenciája induláskor: 200 és 500 között, tízesével.", false,
          FrequencyRange.Min, FrequencyRange.Max, FrequencyRange.Increment},
         {"fazis", "A 2. hullám fázisa induláskor, fokban: −180 és 180 között, tízesével.", false, PhaseRange.Min,
          PhaseRange.Max, PhaseRange.Increment},
         {"veletlen", "Bekapcsolja a Véletlen kapcsolót: minden új induláskor véletlen fázis.", true, 0, 1, 1},
     }};
-    return Specs;
+    return Definitions;
 }
 
 void TForm1::ApplySetup(const TSetup& setup)

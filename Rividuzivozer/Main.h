@@ -21,7 +21,7 @@ public:
     TForm1();
 
     // What a teacher can start it with: the frequency and phase of wave 2, and "Véletlen".
-    static std::span<const TSettingSpec> Settings();
+    static std::span<const TSettingDefinition> Settings();
     void ApplySetup(const TSetup& setup) override;
     // The phase drawn at random with "Véletlen" ticked is not part of it.
     TSetup CurrentSetup() const override;

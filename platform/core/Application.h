@@ -33,7 +33,7 @@ std::unique_ptr<TForm> StartMainForm(const std::function<std::unique_ptr<TForm>(
 
 // The settings a form class takes: its static Settings(), where it has one.
 template <class FormClass>
-std::span<const TSettingSpec> SettingsOf()
+std::span<const TSettingDefinition> SettingsOf()
 {
     if constexpr (requires { FormClass::Settings(); })
         return FormClass::Settings();

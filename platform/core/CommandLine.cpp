@@ -27,19 +27,19 @@ std::string OptionLine(std::string_view option, std::string_view help)
     return line + std::string(help) + "\n";
 }
 
-std::string Usage(const TProgramIdentity& identity, std::span<const TSettingSpec> settings)
+std::string Usage(const TProgramIdentity& identity, std::span<const TSettingDefinition> settings)
 {
     std::string usage = std::string("Használat: ") + identity.Name + " [kapcsolók]\n" + identity.Description
                         + "\n\nKapcsolók:\n" + OptionLine("-h, --help", "Megjeleníti ezt a súgót.")
                         + OptionLine("-v, --version", "Megjeleníti a verzióinformációkat.")
                         + OptionLine("--zoom <nagyítás>",
                                      "Az ablak nagyítása induláskor, 0,5 és 4 között (például 2 vagy 1,5).");
-    for (const TSettingSpec& spec : settings)
-        usage += OptionLine("--" + std::string(spec.Key) + (spec.Switch ? "" : " <szám>"), spec.Help);
+    for (const TSettingDefinition& definition : settings)
+        usage += OptionLine("--" + std::string(definition.Key) + (definition.Switch ? "" : " <szám>"), definition.Help);
     return usage + "\n" + WindowKeysHelp;
 }
 
-TCommandLineAnswer Refused(const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
+TCommandLineAnswer Refused(const TProgramIdentity& identity, std::span<const TSettingDefinition> settings,
                            const std::string& why)
 {
     TCommandLineAnswer answer;
@@ -49,14 +49,14 @@ TCommandLineAnswer Refused(const TProgramIdentity& identity, std::span<const TSe
 }
 
 // The setting an option names ("--frekvencia" or "--frekvencia=320"), if any.
-const TSettingSpec* SettingOf(std::string_view argument, std::span<const TSettingSpec> settings)
+const TSettingDefinition* SettingOf(std::string_view argument, std::span<const TSettingDefinition> settings)
 {
     if (!argument.starts_with("--"))
         return nullptr;
     std::string_view name = argument.substr(2);
     name = name.substr(0, name.find('='));
     const auto found = std::find_if(settings.begin(), settings.end(),
-                                    [name](const TSettingSpec& spec) { return spec.Key == name; });
+                                    [name](const TSettingDefinition& definition) { return definition.Key == name; });
     return found == settings.end() ? nullptr : &*found;
 }
 
@@ -68,7 +68,7 @@ std::string ZoomRefusal(std::string_view asked)
 } // namespace
 
 TCommandLineAnswer AnswerCommandLine(std::span<const std::string> arguments, const TProgramIdentity& identity,
-                                     std::span<const TSettingSpec> settings, const TToolkitOptions& toolkitOptions)
+                                     std::span<const TSettingDefinition> settings, const TToolkitOptions& toolkitOptions)
 {
     auto refuse = [&](const std::string& why) { return Refused(identity, settings, why); };
     TCommandLineAnswer answer;
@@ -92,13 +92,13 @@ TCommandLineAnswer AnswerCommandLine(std::span<const std::string> arguments, con
             if (!zoom)
                 return refuse(ZoomRefusal(value));
             answer.Zoom = *zoom;
-        } else if (const TSettingSpec* spec = SettingOf(argument, settings)) {
+        } else if (const TSettingDefinition* definition = SettingOf(argument, settings)) {
             const std::size_t equals = argument.find('=');
             std::optional<int> value;
-            if (spec->Switch && equals == std::string_view::npos) {
+            if (definition->Switch && equals == std::string_view::npos) {
                 value = 1;
-            } else if (spec->Switch) {
-                return refuse("A(z) " + Quoted("--" + std::string(spec->Key)) + " kapcsolónak nincs értéke.");
+            } else if (definition->Switch) {
+                return refuse("A(z) " + Quoted("--" + std::string(definition->Key)) + " kapcsolónak nincs értéke.");
             } else {
                 std::string_view text;
                 if (equals != std::string_view::npos)
@@ -107,11 +107,11 @@ TCommandLineAnswer AnswerCommandLine(std::span<const std::string> arguments, con
                     text = arguments[++at];
                 else
                     return refuse("Hiányzó érték ez után: " + Quoted(argument) + ".");
-                value = ParseSetting(*spec, text);
+                value = ParseSetting(*definition, text);
                 if (!value)
-                    return refuse(SettingRefusal(*spec, text));
+                    return refuse(SettingRefusal(*definition, text));
             }
-            answer.Setup[std::string(spec->Key)] = *value;
+            answer.Setup[std::string(definition->Key)] = *value;
         } else if (const auto values = toolkitOptions ? toolkitOptions(argument) : std::nullopt) {
             // The toolkit's, with its values: it reads them itself.
             at += static_cast<std::size_t>(*values);

@@ -43,5 +43,5 @@ using TToolkitOptions = std::function<std::optional<int>(std::string_view option
 
 // `arguments` without the program's own name; `settings` the program's own.
 TCommandLineAnswer AnswerCommandLine(std::span<const std::string> arguments, const TProgramIdentity& identity,
-                                     std::span<const TSettingSpec> settings = {},
+                                     std::span<const TSettingDefinition> settings = {},
                                      const TToolkitOptions& toolkitOptions = {});

@@ -113,21 +113,21 @@ void TForm::SavePicture()
 {
     const TPicture picture = PictureToSave();
     if (picture.Width() > 0 && picture.Height() > 0)
-        window_->SavePicture(picture, PictureFileName(), WriteFragment(CurrentSetup(), settingSpecs_));
+        window_->SavePicture(picture, PictureFileName(), WriteFragment(CurrentSetup(), settingDefinitions_));
 }
 
 void TForm::CopyPicture()
 {
     const TPicture picture = PictureToSave();
     if (picture.Width() > 0 && picture.Height() > 0)
-        window_->CopyPicture(picture, WriteFragment(CurrentSetup(), settingSpecs_));
+        window_->CopyPicture(picture, WriteFragment(CurrentSetup(), settingDefinitions_));
 }
 
 void TForm::ShowSetup()
 {
-    if (settingSpecs_.empty())
+    if (settingDefinitions_.empty())
         return;
-    std::string setup = WriteFragment(CurrentSetup(), settingSpecs_);
+    std::string setup = WriteFragment(CurrentSetup(), settingDefinitions_);
     if (setup == shownSetup_)
         return;
     shownSetup_ = std::move(setup);

@@ -96,7 +96,7 @@ public:
     TNativeWindow& Window() const { return *window_; }
 
     // The settings the program takes (platform/core/Setup.h), none unless it declares them.
-    std::span<const TSettingSpec> SettingSpecs() const { return settingSpecs_; }
+    std::span<const TSettingDefinition> SettingSpecs() const { return settingDefinitions_; }
     // Sets the form as a command line or an address asks, before its first tick.
     virtual void ApplySetup(const TSetup&) {}
     // What the form is set to now, in the words of its settings.
@@ -161,7 +161,7 @@ private:
     std::string accessibleName_;
     std::string description_;
     std::string programName_;
-    std::span<const TSettingSpec> settingSpecs_;
+    std::span<const TSettingDefinition> settingDefinitions_;
     std::string shownSetup_;
     std::vector<TTimer*> timers_;
     std::vector<TTimer*> stood_; // the timers that ran when the form was paused
@@ -169,5 +169,5 @@ private:
 
 protected:
     // The settings the program takes, for its setup to be written in their words.
-    void DeclareSettings(std::span<const TSettingSpec> specs) { settingSpecs_ = specs; }
+    void DeclareSettings(std::span<const TSettingDefinition> definitions) { settingDefinitions_ = definitions; }
 };

@@ -22,7 +22,7 @@ class TForm;
 // (platform/core/CommandLine.h: --help, --version, a refusal) without making the form; the
 // form starts at the zoom and with the settings (`settings`, the program's own) its command
 // line or address asks for (StartMainForm, platform/core/Application.h).
-int RunApplication(int& argc, char** argv, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
+int RunApplication(int& argc, char** argv, const TProgramIdentity& identity, std::span<const TSettingDefinition> settings,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm);
 
 // The system's colour (clBtnFace, clBtnShadow, clBtnHighlight) as 0xRRGGBB, as it is now.

@@ -29,10 +29,11 @@ std::string Written(int value)
     return value < 0 ? "−" + std::to_string(-value) : std::to_string(value);
 }
 
-const TSettingSpec* Find(std::span<const TSettingSpec> specs, std::string_view key)
+const TSettingDefinition* Find(std::span<const TSettingDefinition> definitions, std::string_view key)
 {
-    const auto found = std::find_if(specs.begin(), specs.end(), [key](const TSettingSpec& spec) { return spec.Key == key; });
-    return found == specs.end() ? nullptr : &*found;
+    const auto found = std::find_if(definitions.begin(), definitions.end(),
+                                    [key](const TSettingDefinition& definition) { return definition.Key == key; });
+    return found == definitions.end() ? nullptr : &*found;
 }
 
 std::optional<int> SwitchValue(std::string_view text)
@@ -46,29 +47,29 @@ std::optional<int> SwitchValue(std::string_view text)
 
 } // namespace
 
-std::optional<int> ParseSetting(const TSettingSpec& spec, std::string_view text)
+std::optional<int> ParseSetting(const TSettingDefinition& definition, std::string_view text)
 {
-    if (spec.Switch)
+    if (definition.Switch)
         return SwitchValue(text);
     // from_chars takes a minus sign but no plus sign, no spaces and no other base.
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
-    if (value < spec.Min || value > spec.Max || (value - spec.Min) % spec.Step != 0)
+    if (value < definition.Min || value > definition.Max || (value - definition.Min) % definition.Step != 0)
         return std::nullopt;
     return value;
 }
 
-std::string SettingRefusal(const TSettingSpec& spec, std::string_view asked)
+std::string SettingRefusal(const TSettingDefinition& definition, std::string_view asked)
 {
-    if (spec.Switch)
-        return "A(z) " + std::string(spec.Key) + " értéke 1 vagy 0 lehet, nem „" + std::string(asked) + "”.";
-    return "A(z) " + std::string(spec.Key) + " " + Written(spec.Min) + " és " + Written(spec.Max) + " közötti, "
-           + StepWords(spec.Step) + "egész szám lehet, nem „" + std::string(asked) + "”.";
+    if (definition.Switch)
+        return "A(z) " + std::string(definition.Key) + " értéke 1 vagy 0 lehet, nem „" + std::string(asked) + "”.";
+    return "A(z) " + std::string(definition.Key) + " " + Written(definition.Min) + " és " + Written(definition.Max) + " közötti, "
+           + StepWords(definition.Step) + "egész szám lehet, nem „" + std::string(asked) + "”.";
 }
 
-TFragment ReadFragment(std::string_view fragment, std::span<const TSettingSpec> specs)
+TFragment ReadFragment(std::string_view fragment, std::span<const TSettingDefinition> definitions)
 {
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
@@ -91,10 +92,10 @@ TFragment ReadFragment(std::string_view fragment, std::span<const TSettingSpec> 
             zoomSeen = true;
             continue;
         }
-        const TSettingSpec* spec = Find(specs, key);
-        if (!spec)
+        const TSettingDefinition* definition = Find(definitions, key);
+        if (!definition)
             continue;
-        const auto parsed = ParseSetting(*spec, value);
+        const auto parsed = ParseSetting(*definition, value);
         const bool twice = seen.contains(key);
         seen[std::string(key)] = 1;
         if (twice)
@@ -106,16 +107,16 @@ TFragment ReadFragment(std::string_view fragment, std::span<const TSettingSpec> 
     return read;
 }
 
-std::string WriteFragment(const TSetup& setup, std::span<const TSettingSpec> specs)
+std::string WriteFragment(const TSetup& setup, std::span<const TSettingDefinition> definitions)
 {
     std::string written;
-    for (const TSettingSpec& spec : specs) {
-        const auto value = setup.find(spec.Key);
+    for (const TSettingDefinition& definition : definitions) {
+        const auto value = setup.find(definition.Key);
         if (value == setup.end())
             continue;
         if (!written.empty())
             written += '&';
-        written += std::string(spec.Key) + "=" + std::to_string(value->second);
+        written += std::string(definition.Key) + "=" + std::to_string(value->second);
     }
     return written;
 }

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-struct TSettingSpec {
+struct TSettingDefinition {
     std::string_view Key;  // "frekvencia"
     std::string_view Help; // one line for --help
     bool Switch = false;   // ticked or not, rather than a number
@@ -30,11 +30,11 @@ using TSetup = std::map<std::string, int, std::less<>>;
 
 // The number `text` asks of a numeric setting, when it is one its spin buttons could reach:
 // decimal digits with an optional minus sign, within the range, on the step from its minimum.
-std::optional<int> ParseSetting(const TSettingSpec& spec, std::string_view text);
+std::optional<int> ParseSetting(const TSettingDefinition& definition, std::string_view text);
 
 // Why a value was refused, in Hungarian, with the range and the step:
 // "A frekvencia 200 és 500 közötti, tízzel lépő egész szám lehet, nem „x”."
-std::string SettingRefusal(const TSettingSpec& spec, std::string_view asked);
+std::string SettingRefusal(const TSettingDefinition& definition, std::string_view asked);
 
 // The settings and the zoom a page's address fragment asks for ("frekvencia=320&zoom=2", with
 // or without its "#"): a pair whose key is unknown, whose value is malformed or out of reach,
@@ -43,8 +43,8 @@ struct TFragment {
     TSetup Setup;
     std::optional<double> Zoom;
 };
-TFragment ReadFragment(std::string_view fragment, std::span<const TSettingSpec> specs);
+TFragment ReadFragment(std::string_view fragment, std::span<const TSettingDefinition> definitions);
 
 // A setup written as an address's fragment, without its "#": the settings in the order of
-// `specs`, each that is given; a switch as 1 or 0.
-std::string WriteFragment(const TSetup& setup, std::span<const TSettingSpec> specs);
+// `definitions`, each that is given; a switch as 1 or 0.
+std::string WriteFragment(const TSetup& setup, std::span<const TSettingDefinition> definitions);

@@ -37,7 +37,7 @@ void SetRunScript(std::function<int(TForm&)> script)
 
 } // namespace headless
 
-int RunApplication(int& argc, char** argv, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
+int RunApplication(int& argc, char** argv, const TProgramIdentity& identity, std::span<const TSettingDefinition> settings,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);

@@ -102,7 +102,7 @@ int TApplication::Run()
 
 // The command line is answered before Qt starts, so that --help, --version and a refusal need no
 // display; Qt's own options are left in argv for it to take.
-int RunApplication(int& argc, char** argv, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
+int RunApplication(int& argc, char** argv, const TProgramIdentity& identity, std::span<const TSettingDefinition> settings,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);

@@ -39,7 +39,7 @@ std::unique_ptr<TNativeTimer> CreateNativeTimer(std::function<void()> fire)
 }
 
 // The address's fragment sets the form; its zoom is the window's own to follow (platform/web/WebWindow.h).
-int RunApplication(int&, char**, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
+int RunApplication(int&, char**, const TProgramIdentity& identity, std::span<const TSettingDefinition> settings,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
     static const std::unique_ptr<TForm> mainForm =

@@ -40,7 +40,7 @@ std::uint32_t FromColorRef(COLORREF color)
 
 } // namespace
 
-int RunApplication(int&, char**, const TProgramIdentity& identity, std::span<const TSettingSpec> settings,
+int RunApplication(int&, char**, const TProgramIdentity& identity, std::span<const TSettingDefinition> settings,
                    const std::function<std::unique_ptr<TForm>()>& createMainForm)
 {
     const TCommandLineAnswer answer = AnswerCommandLine(ProcessArguments(), identity, settings);
