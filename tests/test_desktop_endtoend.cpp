@@ -86,9 +86,12 @@ void TestDesktopEndToEnd::Storm(xcb_window_t window, int count, QRandomGenerator
             // Keycodes of the ordinary keys: letters, digits, arrows, Tab, Space, Delete ...
             const auto key = static_cast<std::uint8_t>(random.bounded(9, 120));
             const bool press = !keys.contains(key);
-            // Not S with Ctrl held: Ctrl+S opens the save dialog, which, being modal, holds the
-            // program open when its window is closed, as a desktop's modal dialog does.
-            if (press && key == KeycodeS && (keys.contains(KeycodeControlLeft) || keys.contains(KeycodeControlRight)))
+            // Never S and Ctrl down together (the server repeats a held key): Ctrl+S opens the save
+            // dialog, which, being modal, holds the program open when its window is closed, as a
+            // desktop's modal dialog does.
+            const bool control = key == KeycodeControlLeft || key == KeycodeControlRight;
+            const bool controlDown = keys.contains(KeycodeControlLeft) || keys.contains(KeycodeControlRight);
+            if (press && ((key == KeycodeS && controlDown) || (control && keys.contains(KeycodeS))))
                 break;
             x_->Key(key, press);
             press ? keys.append(key) : void(keys.removeOne(key));
