@@ -8,6 +8,7 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtText.h"
 
+#include <QBackingStore>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -289,16 +291,48 @@ void TQtWindow::CopyPicture(const TPicture& picture, const std::string& setup)
 void TQtWindow::paintEvent(QPaintEvent* event)
 {
     events_.BeforeShowing();
+    const QImage& image = Image();
+    if (CopiedIntoBackingStore(image, event->region()))
+        return;
     QPainter painter(this);
     // The picture is opaque, and in the window's own format: copied, not blended. Qt copies an
     // image straight, row by row, only when clipped to a rectangle, so each rectangle of the
     // region is drawn on its own.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QImage& image = Image();
     for (const QRect& area : event->region()) {
         painter.setClipRect(area);
         painter.drawImage(QPoint(0, 0), image);
     }
+}
+
+bool TQtWindow::CopiedIntoBackingStore(const QImage& image, const QRegion& region)
+{
+    // Only a paint bound for the window's own backing store: one that Qt sends elsewhere
+    // (QWidget::grab, render) has to go through a painter to reach its target.
+    QPoint offset;
+    QBackingStore* store = backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!isWindow() || !device || device->devType() != QInternal::Image || redirected(&offset) != device
+        || !offset.isNull())
+        return false;
+    QImage& target = *static_cast<QImage*>(device);
+    // Opaque pixels of 32 bits are the same bytes in each of these formats.
+    const bool sameBytes = target.format() == QImage::Format_RGB32 || target.format() == QImage::Format_ARGB32
+        || target.format() == QImage::Format_ARGB32_Premultiplied;
+    // At a screen ratio of 1 the region's rectangles are the pixels to copy.
+    if (!sameBytes || target.devicePixelRatio() != 1 || image.devicePixelRatio() != 1)
+        return false;
+    const QRect inside = image.rect() & target.rect();
+    uchar* const targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    constexpr int PixelBytes = 4;
+    for (const QRect& area : region) {
+        const QRect copied = area & inside;
+        for (int y = copied.top(); y <= copied.bottom(); ++y)
+            std::memcpy(targetBits + y * targetStride + copied.left() * PixelBytes,
+                        image.constScanLine(y) + copied.left() * PixelBytes, std::size_t(copied.width()) * PixelBytes);
+    }
+    return true;
 }
 
 void TQtWindow::resizeEvent(QResizeEvent* event)

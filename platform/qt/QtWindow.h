@@ -78,6 +78,10 @@ private:
     void NoteToldSize();
     // The form's picture as a QImage over the same pixels.
     const QImage& Image();
+    // Copies the region of the picture row by row into the window's backing store, where the
+    // paint is bound for it and it takes the pixels as they are: a painter would set a clip and
+    // a drawing up for each rectangle. False where it is not, and a painter has to.
+    bool CopiedIntoBackingStore(const QImage& image, const QRegion& region);
     // A picture as an image of its own, with the setup it shows among its texts.
     static QImage PictureImage(const TPicture& picture, const std::string& setup);
 
