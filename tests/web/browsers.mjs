@@ -104,7 +104,12 @@ export async function serve(folder, { under = '/', rewrite = null } = {}) {
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   return Object.assign(served, { origin: `http://127.0.0.1:${server.address().port}`, requests,
-                                 close: () => new Promise((done) => server.close(done)) });
+                                 // A browser may hold a connection open with no request on it (opened
+                                 // ahead of need), which would keep close() waiting for minutes.
+                                 close: () => new Promise((done) => {
+                                   server.close(done);
+                                   server.closeAllConnections();
+                                 }) });
 }
 
 // Installed before any script of the page: the page's time stands still until the test moves it.
