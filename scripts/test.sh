@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the release and the asan (AddressSanitizer + UndefinedBehaviorSanitizer) presets and
-# runs every test in both: window tests on the offscreen platform, end-to-end tests on Xvfb.
-# Builds the web preset (the pages, with Emscripten) and runs its tests in headless Chromium
-# and Firefox ESR. Builds the windows preset (the Windows edition, with mingw-w64) and runs its
-# tests under Wine on Xvfb. Then the static analysis of our code (clang-tidy, cppcheck) over the
-# release build.
+# Builds and tests every workflow preset of every front end (platform/*/Presets.json): the
+# desktop's release and asan (AddressSanitizer + UndefinedBehaviorSanitizer) builds, window
+# tests on the offscreen platform and end-to-end tests on Xvfb, the headless front end's tests
+# in both; the pages (web, with Emscripten) in headless Chromium, Firefox ESR and WebKitGTK; the
+# Windows edition (windows, with mingw-w64) under Wine on Xvfb. Then the static analysis of our
+# code (clang-tidy, cppcheck) over the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,11 +18,13 @@ if [ -n "${RECORD_PICTURES+set}" ]; then
 fi
 
 scripts/install-deps.sh web browsers windows wine
-for preset in release asan web windows; do
-    echo "== $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
+# Every front end's workflows (platform/*/Presets.json), in the order CMakePresets.json takes
+# them: each configured, built and tested.
+mapfile -t workflows < <(cmake --workflow --list-presets | sed -n 's/^  "\([^"]*\)".*/\1/p')
+[ ${#workflows[@]} -gt 0 ] || { echo "test.sh: no workflow presets found" >&2; exit 1; }
+for workflow in "${workflows[@]}"; do
+    echo "== $workflow"
+    cmake --workflow --preset "$workflow"
 done
 echo "== static analysis"
 scripts/static-analysis.sh

@@ -4,6 +4,22 @@
 # The desktop front end's build (DEMOS_FRONT_END qt, the release, debug and asan presets): Qt 6
 # Widgets programs that Linux desktops know (DesktopProgram.cmake) and a Debian package holds
 # (packaging/), tested in tests/ on the offscreen platform and on Xvfb, measured in bench/.
+
+# Hardened as Debian builds its packages: position-independent executables, read-only
+# relocations bound at start-up (full RELRO), stack protector and checked C library calls.
+# The sanitizer build (the asan preset) turns it off: the checked calls would hide memory
+# errors from ASan.
+option(DEMOS_HARDENING "Build with the hardening flags Debian's packages use" ON)
+if(DEMOS_HARDENING)
+    include(CheckPIESupported)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    add_compile_options(-fstack-protector-strong)
+    # The checked calls need the optimiser; a debug build would only warn about them.
+    add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 qt_standard_project_setup()
 include("${CMAKE_CURRENT_LIST_DIR}/DesktopProgram.cmake")
