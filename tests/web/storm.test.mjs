@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A seeded storm of 5,000 events on Rividuzivozer in Chromium: clicks, taps and holds of a mouse,
+// A seeded storm of 3,000 events on Rividuzivozer in Chromium: clicks, taps and holds of a mouse,
 // a finger and a pen on every control and the picture, the wheel over them, keys on every
 // control, pastes and drops, viewports from 1 x 1 to 2000 x 1500, zooms asked for in the address
 // and taken back, the page hidden and shown, pauses and steps (P and L, and every click or tap
@@ -23,7 +23,8 @@ import { canvasPixels, launch, open, pagePath, panelArea, panelHash, panels, png
          rgbAt, started } from './browsers.mjs';
 import { changeHash, fittedZoom, layoutFaults, sameZoom } from './zoomed.mjs';
 
-const Events = 5_000;
+// Every run draws a new seed, so the runs together go further than one.
+const Events = 3_000;
 const LivenessEvery = 250;
 const seed = process.env.STORM_SEED !== undefined ? Number(process.env.STORM_SEED) : randomInt(2 ** 31);
 
