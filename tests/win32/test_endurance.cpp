@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Both windows under Wine for a long time and in a storm. The storm is 2,500 seeded events of a
+// Both windows under Wine for a long time and in a storm. The storm is 5,000 seeded events of a
 // user and a desktop, mixed with ticks: real clicks anywhere on the window and real keys (the
 // arrows, Tab, typing, the zoom keys, F11, Escape), resizes from 1 x 1 to 2000 x 1500, minimising
 // and restoring, moves to screens of other DPIs. After each, what must hold does: the picture
@@ -66,9 +66,6 @@ std::string Broken(const Rividuzivozer::TForm1& form)
         return "a box that does not show its value";
     return {};
 }
-
-// Each storm's length: every run draws a new seed, so the runs together go further than one.
-constexpr int StormEventCount = 2500;
 
 enum TStormEvent { Clicked, Typed, Copied, Zoomed, FullScreen, Resized, Minimised, MovedToADpi, Ticked };
 
@@ -157,14 +154,14 @@ void Storm(int events)
     EXPECT_EQ(Broken(*form), "");
 }
 
-TEST(Storm, InterferenceWindowHoldsThroughAStorm)
+TEST(Storm, InterferenceWindowHoldsThroughFiveThousandEvents)
 {
-    Storm<Rividuzivozer::TForm1>(StormEventCount);
+    Storm<Rividuzivozer::TForm1>(5000);
 }
 
-TEST(Storm, OscillatorWindowHoldsThroughAStorm)
+TEST(Storm, OscillatorWindowHoldsThroughFiveThousandEvents)
 {
-    Storm<Vavedivurar::TForm1>(StormEventCount);
+    Storm<Vavedivurar::TForm1>(5000);
 }
 
 SIZE_T PrivateBytes()
