@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What only the Qt window of a form has: its frame at the form's place, its widgets at their
+// controls' places, the face Qt finds for the form's font, the window system's activations, and
+// the read-only boxes against the keys of a real line edit. The form itself is tested on the
+// headless front end (tests/headless/).
+#include "platform/core/Application.h"
+#include "platform/qt/QtWidgets.h"
+#include "Rividuzivozer/Main.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using Rividuzivozer::TForm1;
+
+class TestQtFormWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAndWidgetsStandAtTheFormsPlaces();
+    void fontIsFoundAtItsPixelSize();
+    void windowSystemActivationsResetTheClockOnceOnly();
+    void lineEditKeysDoNotChangeAReadOnlyBox();
+
+private:
+    void Show();
+
+    std::unique_ptr<TForm1> form_;
+};
+
+void TestQtFormWindow::init()
+{
+    form_ = CreateFormObject<TForm1>();
+    form_->Timer1.SetEnabled(false);
+}
+
+void TestQtFormWindow::cleanup()
+{
+    form_.reset();
+}
+
+void TestQtFormWindow::Show()
+{
+    form_->Show();
+    QVERIFY(QTest::qWaitForWindowActive(&qt::Widget(*form_)));
+}
+
+void TestQtFormWindow::windowAndWidgetsStandAtTheFormsPlaces()
+{
+    Show();
+    const QWidget& window = qt::Widget(*form_);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Rividuzivozer"));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(229, 147));
+    auto expectAt = [](const QWidget& widget, const TRect& bounds) {
+        QCOMPARE(widget.geometry(), QRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()));
+        QVERIFY(widget.isVisible());
+    };
+    expectAt(qt::Widget(form_->Label1), form_->Label1.BoundsRect());
+    expectAt(qt::Widget(form_->Label3), form_->Label3.BoundsRect());
+    expectAt(qt::Widget(form_->Edit1), form_->Edit1.BoundsRect());
+    expectAt(qt::Widget(form_->Edit3), form_->Edit3.BoundsRect());
+    expectAt(qt::Widget(form_->UpDown2), form_->UpDown2.BoundsRect());
+    expectAt(qt::Widget(form_->CheckBox1), form_->CheckBox1.BoundsRect());
+}
+
+// The form asks for Arial at 12 points; Liberation Sans stands in for it, at 16 pixels.
+void TestQtFormWindow::fontIsFoundAtItsPixelSize()
+{
+    Show();
+    QCOMPARE(QFontInfo(qt::Widget(*form_).font()).pixelSize(), 16);
+    QCOMPARE(QFontInfo(qt::Widget(form_->Edit1).font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+void TestQtFormWindow::windowSystemActivationsResetTheClockOnceOnly()
+{
+    form_->Model.SimTime = 5;
+    Show();
+    QCOMPARE(form_->Model.SimTime, 0.0);
+    for (int i = 0; i < 10; ++i)
+        form_->Timer1.Fire();
+
+    // Minimising and restoring, or another window taking the focus and giving it back.
+    QWidget& window = qt::Widget(*form_);
+    window.showMinimized();
+    window.showNormal();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Ten ticks of 0.05 since the reset.
+    QCOMPARE_LT(std::abs(form_->Model.SimTime - 0.5), 1e-9);
+}
+
+// Typing, pasting and dropping are every front end's to refuse; these are keys a line edit
+// takes besides: deleting and cutting.
+void TestQtFormWindow::lineEditKeysDoNotChangeAReadOnlyBox()
+{
+    QLineEdit* edit = &qt::Widget(form_->Edit2);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral("180"));
+    QCOMPARE(QString::fromStdString(form_->Edit2.Text()), QStringLiteral("180"));
+}
+
+QTEST_MAIN(TestQtFormWindow)
+#include "test_qtformwindow.moc"
