@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What only the Qt window of a form has: its frame at the form's place, its widgets at their
-// controls' places, the face Qt finds for the form's font, the window system's activations, and
-// the read-only boxes against the keys of a real line edit. The form itself is tested on the
+// controls' places, the face Qt finds for the form's font, the window system's activations, the
+// read-only boxes against the keys of a real line edit, and a frame that the form's outer size
+// takes in. The form itself is tested on the
 // headless front end (tests/headless/).
 #include "platform/core/Application.h"
 #include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
+#include "Vavedivurar/Main.h"
 
 #include <QTest>
 
@@ -27,6 +29,7 @@ private slots:
     void fontIsFoundAtItsPixelSize();
     void windowSystemActivationsResetTheClockOnceOnly();
     void lineEditKeysDoNotChangeAReadOnlyBox();
+    void outerSizeTakesInTheFrame();
 
 private:
     void Show();
@@ -111,6 +114,25 @@ void TestQtFormWindow::lineEditKeysDoNotChangeAReadOnlyBox()
     QTest::keyClick(edit, Qt::Key_Delete);
     QCOMPARE(edit->text(), QStringLiteral("180"));
     QCOMPARE(QString::fromStdString(form_->Edit2.Text()), QStringLiteral("180"));
+}
+
+// Shown, the offscreen platform gives the window a frame, which Width() and Height() include:
+// a window resized to an outer size reports that size, and its client is the smaller.
+void TestQtFormWindow::outerSizeTakesInTheFrame()
+{
+    auto oscillator = CreateFormObject<Vavedivurar::TForm1>();
+    oscillator->Timer1.SetEnabled(false);
+    QWidget& window = qt::Widget(*oscillator);
+    oscillator->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(oscillator->Width(), 283);
+    const QSize frame = window.frameGeometry().size() - window.size();
+    QVERIFY(frame.width() > 0 || frame.height() > 0);
+    window.resize(QSize(383, 383) - frame);
+    QCOMPARE(oscillator->Width(), 383);
+    QCOMPARE(oscillator->Height(), 383);
+    QCOMPARE(oscillator->ClientWidth(), 383 - frame.width());
+    QCOMPARE(oscillator->ClientHeight(), 383 - frame.height());
 }
 
 QTEST_MAIN(TestQtFormWindow)
