@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What only the Qt window of a form has: its frame at the form's place, its widgets at their
-// controls' places, the face Qt finds for the form's font, the window system's activations, the
-// read-only boxes against the keys of a real line edit, and a frame that the form's outer size
-// takes in. The form itself is tested on the
+// controls' places, the system colours from Qt's palette, the face Qt finds for the form's
+// font, the window system's activations, the read-only boxes against the keys of a real line
+// edit, and a frame that the form's outer size takes in. The form itself is tested on the
 // headless front end (tests/headless/).
 #include "platform/core/Application.h"
 #include "platform/qt/QtWidgets.h"
 #include "Rividuzivozer/Main.h"
 #include "Vavedivurar/Main.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTest>
 
 #include <cmath>
@@ -27,6 +29,7 @@ private slots:
 
     void windowAndWidgetsStandAtTheFormsPlaces();
     void fontIsFoundAtItsPixelSize();
+    void systemColoursAreQtsPalette();
     void windowSystemActivationsResetTheClockOnceOnly();
     void lineEditKeysDoNotChangeAReadOnlyBox();
     void outerSizeTakesInTheFrame();
@@ -78,6 +81,16 @@ void TestQtFormWindow::fontIsFoundAtItsPixelSize()
     Show();
     QCOMPARE(QFontInfo(qt::Widget(*form_).font()).pixelSize(), 16);
     QCOMPARE(QFontInfo(qt::Widget(form_->Edit1).font()).family(), QStringLiteral("Liberation Sans"));
+}
+
+// The bevels, drawn before the first tick, in the palette's shadow, light and button colours.
+void TestQtFormWindow::systemColoursAreQtsPalette()
+{
+    const QPalette palette = QGuiApplication::palette();
+    const TPicture& pixels = form_->Pixels();
+    QCOMPARE(pixels.Pixel(8, 16), palette.color(QPalette::Dark).rgb());
+    QCOMPARE(pixels.Pixel(336, 104), palette.color(QPalette::Light).rgb());
+    QCOMPARE(pixels.Pixel(100, 60), palette.color(QPalette::Button).rgb());
 }
 
 void TestQtFormWindow::windowSystemActivationsResetTheClockOnceOnly()

@@ -3,7 +3,10 @@
 
 #include "tests/headless/Recordings.h"
 
+#include "platform/core/Form.h"
 #include "platform/core/Raster.h"
+#include "platform/core/Timer.h"
+#include "platform/headless/Png.h"
 
 #include <openssl/evp.h>
 
@@ -85,6 +88,34 @@ std::string PanelHash(const TPicture& picture, const TRect& panel)
                       static_cast<char>(pixel & 0xFF)};
         }
     return ShortSha1(bytes);
+}
+
+// Plays every tick even past a difference, so that what it leaves is a whole recording.
+std::string PlayAgainstRecording(const std::string& name, const TForm& form, TTimer& timer, int ticks,
+                                 const ScriptedEvents& events)
+{
+    const std::vector<std::string> recorded = Lines(name);
+    std::vector<std::string> seen;
+    std::string difference;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        if (const auto event = events.find(tick); event != events.end())
+            event->second();
+        timer.Fire();
+        seen.push_back(PictureHash(form.Pixels()));
+        if (difference.empty() && tick <= static_cast<int>(recorded.size()) && seen.back() != recorded[tick - 1]) {
+            const std::filesystem::path saved =
+                std::filesystem::temp_directory_path() / ("picture-tick-" + std::to_string(tick) + ".png");
+            WritePng(saved, form.Pixels(), {});
+            difference = "the picture after tick " + std::to_string(tick) + " differs from its recording (saved as "
+                         + saved.string() + ")";
+        }
+    }
+    KeepSeen(name, "One hash a tick of the retained picture; written by scripts/record-pictures.sh.", seen);
+    if (recorded.empty())
+        return "nothing recorded at " + RecordingPath(name).string();
+    if (difference.empty() && seen.size() != recorded.size())
+        difference = std::to_string(seen.size()) + " pictures taken, " + std::to_string(recorded.size()) + " recorded";
+    return difference;
 }
 
 std::string PanelsName(double ratio)

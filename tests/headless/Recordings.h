@@ -10,8 +10,13 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Picture.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+class TForm;
+class TTimer;
 
 namespace recordings {
 
@@ -30,6 +35,16 @@ std::string PictureHash(const TPicture& picture);
 // The first 16 hexadecimal digits of the SHA-1 of a panel's pixels (`panel` in logical pixels),
 // row by row, each as its red, green and blue bytes: what a browser's canvas gives as well.
 std::string PanelHash(const TPicture& picture, const TRect& panel);
+
+// What happens before a tick, by the tick's number (from 1).
+using ScriptedEvents = std::map<int, std::function<void()>>;
+
+// Fires `timer` `ticks` times, running each scheduled event just before its tick, and holds the
+// form's picture after every tick against the recording `name`; leaves what it saw. Returns
+// what differs (the first tick whose picture does, which it saves as a PNG file for a look), or
+// nothing.
+std::string PlayAgainstRecording(const std::string& name, const TForm& form, TTimer& timer, int ticks,
+                                 const ScriptedEvents& events);
 
 // The name of the panels' recording at a pixel ratio: panels-ratio-<R>, R as 1, 1.25 or 2.
 std::string PanelsName(double ratio);
