@@ -67,11 +67,12 @@ void TestQtFormWindow::windowAndWidgetsStandAtTheFormsPlaces()
         QCOMPARE(widget.geometry(), QRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()));
         QVERIFY(widget.isVisible());
     };
-    expectAt(qt::Widget(form_->Label1), form_->Label1.BoundsRect());
-    expectAt(qt::Widget(form_->Label3), form_->Label3.BoundsRect());
-    expectAt(qt::Widget(form_->Edit1), form_->Edit1.BoundsRect());
-    expectAt(qt::Widget(form_->Edit3), form_->Edit3.BoundsRect());
-    expectAt(qt::Widget(form_->UpDown2), form_->UpDown2.BoundsRect());
+    for (const TLabel* label : {&form_->Label1, &form_->Label2, &form_->Label3})
+        expectAt(qt::Widget(*label), label->BoundsRect());
+    for (const TEdit* edit : {&form_->Edit1, &form_->Edit2, &form_->Edit3})
+        expectAt(qt::Widget(*edit), edit->BoundsRect());
+    for (const TUpDown* spin : {&form_->UpDown1, &form_->UpDown2})
+        expectAt(qt::Widget(*spin), spin->BoundsRect());
     expectAt(qt::Widget(form_->CheckBox1), form_->CheckBox1.BoundsRect());
 }
 
