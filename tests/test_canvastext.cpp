@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Text on the canvas through the Qt front end's rasteriser: cells filled with the brush, only
-// the glyphs with a clear brush, drawn anew when the colour changes; and a caption or a fill
-// drawn again tick after tick is redone only where something drew over it.
+// Text on the canvas through the Qt front end's rasteriser: the cell Qt's font metrics give,
+// filled with the brush, and nothing but the brush and the ink in it, no smoothing, with an
+// opaque brush or a clear one. What the canvas does with a rasterised text (colour changes,
+// redrawing only what was drawn over) is tested on the headless front end
+// (tests/headless/test_canvas.cpp).
 #include "platform/core/Canvas.h"
 #include "platform/core/RecordedPicture.h"
 #include "platform/qt/QtText.h"
@@ -11,9 +13,6 @@
 
 #include <QFontMetrics>
 #include <QTest>
-
-#include <algorithm>
-#include <span>
 
 using namespace pixels;
 
@@ -23,9 +22,6 @@ class TestCanvasText : public QObject {
 private slots:
     void textOutFillsTheCharacterCellsWithTheBrush();
     void clearBrushDrawsOnlyTheGlyphs();
-    void textIsDrawnAgainAfterItsColourChanges();
-    void drawnAgainItIsRedoneOnlyWhereSomethingDrewOverIt_data();
-    void drawnAgainItIsRedoneOnlyWhereSomethingDrewOverIt();
 };
 
 namespace {
@@ -40,14 +36,6 @@ QRect FazisCell(const TCanvas& canvas)
 {
     const QFontMetrics metrics(ToQFont(canvas.Font));
     return QRect(10, 5, metrics.horizontalAdvance(QStringLiteral("Fázis")), metrics.height());
-}
-
-TRect Bounding(std::span<const TRect> shown)
-{
-    TRect bounds;
-    for (const TRect& rect : shown)
-        bounds = Union(bounds, rect);
-    return bounds;
 }
 
 } // namespace
@@ -74,6 +62,7 @@ void TestCanvasText::textOutFillsTheCharacterCellsWithTheBrush()
     QCOMPARE(CountOf(pixels, Red, cell) + CountOf(pixels, Blue, cell), qsizetype(cell.width()) * cell.height());
 }
 
+// Qt's glyphs on a transparent cell: no smoothing into the picture behind them either.
 void TestCanvasText::clearBrushDrawsOnlyTheGlyphs()
 {
     TRecordedPicture picture = BlankPicture(120, 40);
@@ -88,65 +77,6 @@ void TestCanvasText::clearBrushDrawsOnlyTheGlyphs()
     QCOMPARE(CountOf(picture.Pixels(), Red, cell) + CountOf(picture.Pixels(), White, cell),
              qsizetype(cell.width()) * cell.height());
     QCOMPARE(PixelsNotOf(picture.Pixels(), White), PixelsOf(picture.Pixels(), Red, cell));
-}
-
-void TestCanvasText::textIsDrawnAgainAfterItsColourChanges()
-{
-    TRecordedPicture picture = BlankPicture(60, 30);
-    TCanvas canvas(picture);
-    canvas.Font.Size = 12;
-    canvas.Font.Color = clRed;
-    canvas.TextOut(0, 0, "x");
-    canvas.Font.Color = clBlack;
-    canvas.TextOut(0, 0, "x");
-    QVERIFY(PixelsOf(picture.Pixels(), Red).isEmpty());
-    QCOMPARE_GT(PixelsNotOf(picture.Pixels(), White).size(), 5);
-}
-
-void TestCanvasText::drawnAgainItIsRedoneOnlyWhereSomethingDrewOverIt_data()
-{
-    QTest::addColumn<bool>("text");
-
-    QTest::newRow("a caption") << true;
-    QTest::newRow("a fill") << false;
-}
-
-// The same drawing at the same place, tick after tick: drawn again, it changes nothing; after
-// a line crosses it, it is redone where the line crossed, and the picture is as if drawn afresh.
-void TestCanvasText::drawnAgainItIsRedoneOnlyWhereSomethingDrewOverIt()
-{
-    QFETCH(bool, text);
-
-    TRecordedPicture picture = BlankPicture(120, 40);
-    TCanvas canvas(picture);
-    auto draw = [&canvas, text] {
-        canvas.Brush.Color = clBlue;
-        canvas.Font.Size = 12;
-        canvas.Font.Color = clRed;
-        if (text)
-            canvas.TextOut(10, 5, "Fázis");
-        else
-            canvas.FillRect({10, 5, 70, 25});
-    };
-    draw();
-    const TPicture drawn = picture.Pixels().Copy();
-    picture.TakeToShow();
-    draw();
-    QVERIFY(picture.TakeToShow().empty());
-
-    canvas.Pen = {clBlack, 3};
-    canvas.MoveTo(0, 15);
-    canvas.LineTo(119, 15);
-    picture.TakeToShow();
-    draw();
-    const std::optional<QRect> cell = BoundsOf(drawn, Blue, AreaOf(drawn));
-    QVERIFY(cell.has_value());
-    QVERIFY(SamePixels(picture.Pixels().Copy(ToDeviceRect(*cell)), drawn.Copy(ToDeviceRect(*cell))));
-    const TRect redone = Bounding(picture.TakeToShow());
-    QVERIFY(!redone.Empty());
-    QCOMPARE_LE(redone.Top, 14);
-    QCOMPARE_GE(redone.Top, 14 - TChanges::TileSize);
-    QCOMPARE_GE(redone.Bottom - 1, 16);
 }
 
 QTEST_MAIN(TestCanvasText)

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Both windows at the sizes a laptop, a projector and a careless drag give them: from 1 x 1 to
-// 4000 x 3000. The retained picture follows the window (what was drawn stays where it was, the
-// uncovered part takes the window's colour) and ticks go on drawing; and after a tour of sixty
-// sizes up to 4000 x 3000 and back, the process's resident memory is what it was.
+// Both Qt windows at the sizes a laptop, a projector and a careless drag give them: from 1 x 1
+// to 4000 x 3000 Qt's window takes the size and the form's picture with it; and after a tour of
+// sixty sizes up to 4000 x 3000 and back, the process's resident memory, Qt's copies of the
+// picture included, is what it was. What the picture keeps and draws at each size is tested on
+// the headless front end (tests/headless/test_formsizes.cpp).
 #include "platform/core/Application.h"
-#include "platform/core/Colors.h"
 #include "platform/core/Form.h"
 #include "platform/core/Timer.h"
 #include "platform/qt/Application.h"
@@ -103,18 +103,11 @@ void TestWindowSizes::pictureFollowsTheWindow()
     TForm& form = *shown.form;
     QWidget& window = qt::Widget(form);
     QVERIFY(ShowAndRun(shown, 3));
-    const TPicture before = form.Pixels().Copy();
 
     window.resize(size);
     QCOMPARE(window.size(), size);
     QCOMPARE(PictureSize(form.Pixels()), size);
-    const TDeviceRect kept = Overlap(before.Area(), form.Pixels().Area());
-    QVERIFY(SamePixels(form.Pixels().Copy(kept), before.Copy(kept)));
-    if (size.width() > before.Width())
-        QCOMPARE(form.Pixels().Pixel(size.width() - 1, size.height() - 1), ColorToRGB(form.Color()));
-
     Run(shown, 3);
-    QCOMPARE(PictureSize(form.Pixels()), size);
     window.resize(shown.designSize);
     Run(shown, 3);
     QCOMPARE(PictureSize(form.Pixels()), window.size());

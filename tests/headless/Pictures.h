@@ -22,12 +22,13 @@ inline constexpr TPixel Blue = 0xFF0000FFu;
 inline constexpr TPixel Purple = 0xFF800080u;
 
 // The points of the picture whose pixel is (or, with `matching` false, is not) of color, row by
-// row.
+// row, in the coordinates of what it stands for (a part copied keeps its origin).
 inline std::vector<TDevicePoint> PixelsOf(const TPicture& picture, TPixel color, bool matching = true)
 {
     std::vector<TDevicePoint> found;
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x)
+    const TDeviceRect area = picture.Area();
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x)
             if ((picture.Pixel(x, y) == color) == matching)
                 found.push_back({x, y});
     return found;

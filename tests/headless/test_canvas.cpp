@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The canvas: lines through their end points with square pens, fills with exclusive right and
-// bottom edges, logical pixels on high-density pictures, and the changes it records.
+// bottom edges, logical pixels on high-density pictures, text with a clear brush as its glyphs
+// alone, and the changes it records: a caption or a fill drawn again tick after tick is redone only
+// where something drew over it.
 #include "platform/core/Canvas.h"
 #include "platform/core/RecordedPicture.h"
 #include "tests/headless/Pictures.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -18,6 +21,26 @@
 using namespace pictures;
 
 namespace {
+
+// The cell "Fázis" takes in the canvas's font at (10, 5): where an opaque brush fills it.
+TDeviceRect FazisCell(const TFont& font)
+{
+    TRecordedPicture picture({120, 40}, 1, White);
+    TCanvas canvas(picture);
+    canvas.Font = font;
+    canvas.Font.Color = clRed;
+    canvas.Brush.Color = clBlue;
+    canvas.TextOut(10, 5, "Fázis");
+    const std::optional<TDeviceRect> cell = BoundsOf(picture.Pixels(), Blue);
+    return cell.value_or(TDeviceRect{});
+}
+
+// How many pixels of the area are of the colour.
+long CountIn(const TPicture& picture, TPixel color, const TDeviceRect& area)
+{
+    const std::vector<TDevicePoint> found = PixelsOf(picture, color);
+    return std::count_if(found.begin(), found.end(), [&area](const TDevicePoint& p) { return area.Contains(p); });
+}
 
 TRecordedPicture BlankPicture(int width, int height, double ratio = 1)
 {
@@ -141,5 +164,79 @@ TEST(Canvas, ChangesCoverWhatWasDrawnAndDrawingItAgainChangesNothing)
     drawLine();
     EXPECT_TRUE(picture.TakeToShow().empty());
 }
+
+TEST(Canvas, ClearBrushDrawsOnlyTheGlyphs)
+{
+    TRecordedPicture picture = BlankPicture(120, 40);
+    TCanvas canvas(picture);
+    canvas.Brush.Style = bsClear;
+    canvas.Font.Size = 12;
+    canvas.Font.Color = clRed;
+    canvas.TextOut(10, 5, "Fázis");
+
+    const TDeviceRect cell = FazisCell(canvas.Font);
+    ASSERT_FALSE(cell.Empty());
+    const TPicture& pixels = picture.Pixels();
+    EXPECT_GT(CountIn(pixels, Red, cell), 30);
+    EXPECT_EQ(CountIn(pixels, Red, cell) + CountIn(pixels, White, cell), long{cell.Width()} * cell.Height());
+    EXPECT_EQ(PixelsNotOf(pixels, White), PixelsOf(pixels, Red));
+}
+
+TEST(Canvas, TextIsDrawnAgainAfterItsColourChanges)
+{
+    TRecordedPicture picture = BlankPicture(60, 30);
+    TCanvas canvas(picture);
+    canvas.Font.Size = 12;
+    canvas.Font.Color = clRed;
+    canvas.TextOut(0, 0, "x");
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(0, 0, "x");
+    EXPECT_TRUE(PixelsOf(picture.Pixels(), Red).empty());
+    EXPECT_GT(PixelsNotOf(picture.Pixels(), White).size(), 5u);
+}
+
+// The same drawing at the same place, tick after tick: drawn again, it changes nothing; after
+// a line crosses it, it is redone where the line crossed, and the picture is as if drawn afresh.
+class DrawnAgain : public testing::TestWithParam<bool> {};
+
+TEST_P(DrawnAgain, IsRedoneOnlyWhereSomethingDrewOverIt)
+{
+    const bool text = GetParam();
+    TRecordedPicture picture = BlankPicture(120, 40);
+    TCanvas canvas(picture);
+    auto draw = [&canvas, text] {
+        canvas.Brush.Color = clBlue;
+        canvas.Font.Size = 12;
+        canvas.Font.Color = clRed;
+        if (text)
+            canvas.TextOut(10, 5, "Fázis");
+        else
+            canvas.FillRect({10, 5, 70, 25});
+    };
+    draw();
+    const TPicture drawn = picture.Pixels().Copy();
+    picture.TakeToShow();
+    draw();
+    EXPECT_TRUE(picture.TakeToShow().empty());
+
+    canvas.Pen = {clBlack, 3};
+    canvas.MoveTo(0, 15);
+    canvas.LineTo(119, 15);
+    picture.TakeToShow();
+    draw();
+    const std::optional<TDeviceRect> cell = BoundsOf(drawn, Blue);
+    ASSERT_TRUE(cell.has_value());
+    EXPECT_TRUE(SamePixels(picture.Pixels().Copy(*cell), drawn.Copy(*cell)));
+    TRect redone;
+    for (const TRect& rect : picture.TakeToShow())
+        redone = Union(redone, rect);
+    ASSERT_FALSE(redone.Empty());
+    EXPECT_LE(redone.Top, 14);
+    EXPECT_GE(redone.Top, 14 - TChanges::TileSize);
+    EXPECT_GE(redone.Bottom - 1, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(ACaptionAndAFill, DrawnAgain, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Caption" : "Fill"; });
 
 } // namespace

@@ -97,7 +97,7 @@ TEST(Form, UnchangedPositionRepaintsNothing)
 }
 
 // The window has no frame here, so its outer size is its client's; that Width() and Height()
-// take in a desktop's frame is held in the Qt window's tests (test_oscillatorwindow).
+// take in a desktop's frame is held in the Qt window's tests (test_qtformwindow).
 TEST(Form, ResizeKeepsThePictureAndPaintsTheUncoveredPart)
 {
     auto form = CreateFormObject<ProbeForm>();
