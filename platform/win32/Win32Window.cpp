@@ -291,21 +291,25 @@ void TWin32Window::SetTabOrder(std::span<TNativeControl* const> controls)
 
 std::unique_ptr<TNativeLabel> TWin32Window::CreateLabel()
 {
+    const THoldBack holding(*this);
     return std::make_unique<TWin32Label>(*this);
 }
 
 std::unique_ptr<TNativeEdit> TWin32Window::CreateEdit(TEditEvents& events)
 {
+    const THoldBack holding(*this);
     return std::make_unique<TWin32Edit>(*this, events);
 }
 
 std::unique_ptr<TNativeCheckBox> TWin32Window::CreateCheckBox(TCheckBoxEvents& events)
 {
+    const THoldBack holding(*this);
     return std::make_unique<TWin32CheckBox>(*this, events);
 }
 
 std::unique_ptr<TNativeSpinArrows> TWin32Window::CreateSpinArrows(TSpinEvents& events)
 {
+    const THoldBack holding(*this);
     return std::make_unique<TWin32SpinArrows>(*this, events);
 }
 
