@@ -7,9 +7,10 @@
 // holds the system's own controls (platform/win32/Win32Controls.h). It is aware of each
 // monitor's DPI: the pixel ratio is the DPI over 96 times the zoom, the controls stand at their
 // bounds times that ratio in a font of that size, and a move to a screen of another DPI lays it
-// all out again. The zoom keys and full screen of the desktop (platform/core/DesktopZoom.h) are
-// its own. It hosts its controls through what they need of it
-// (platform/win32/Win32ControlHost.h). Nothing it makes calls back to the form until it is made.
+// all out again. Its keys go to the desktops' shared zoom (platform/core/DesktopZoom.h), which
+// says what each asks; the window carries it out. It hosts its controls through what they need
+// of it (platform/win32/Win32ControlHost.h), and belongs to the process's session
+// (platform/win32/Win32Session.h). Nothing it makes calls back to the form until it is made.
 #pragma once
 
 #include "platform/core/DesktopZoom.h"
@@ -21,9 +22,11 @@
 
 #include <vector>
 
+class TWin32Session;
+
 class TWin32Window final : public TNativeWindow, public TWin32ControlHost {
 public:
-    explicit TWin32Window(TWindowEvents& events);
+    TWin32Window(TWin32Session& session, TWindowEvents& events);
     ~TWin32Window() override;
     TWin32Window(const TWin32Window&) = delete;
     TWin32Window& operator=(const TWin32Window&) = delete;
@@ -50,8 +53,6 @@ public:
     std::unique_ptr<TNativeSpinArrows> CreateSpinArrows(TSpinEvents& events) override;
 
     HWND Handle() const override { return handle_; }
-    // The window of this handle, or none.
-    static TWin32Window* Find(HWND handle);
     // Closing the window ends the message loop: the main window's.
     void QuitOnClose() { quitOnClose_ = true; }
     // A key for the window's shortcuts (the zoom keys, F11, Escape, the form's keys); true when
@@ -96,6 +97,7 @@ private:
     void Activated(bool active);
     TWin32Control* ControlOf(HWND handle) const;
 
+    TWin32Session& session_;
     TWindowEvents& events_;
     HWND handle_ = nullptr;
     int holdBack_ = 0;
