@@ -14,6 +14,7 @@
 #include "platform/win32/EventLoop.h"
 #include "platform/win32/ProcessArguments.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Session.h"
 #include "platform/win32/Win32Window.h"
 
 #include <windows.h>
@@ -54,7 +55,7 @@ int RunApplication(int&, char**, const TProgramIdentity& identity, std::span<con
     const TComApartment apartment;
     const std::unique_ptr<TForm> mainForm = StartMainForm(createMainForm, identity, answer.Zoom, answer.Setup);
     dynamic_cast<TWin32Window&>(mainForm->Window()).QuitOnClose();
-    return TEventLoop::Instance().Run();
+    return TEventLoop(TWin32Session::Instance()).Run();
 }
 
 std::uint32_t SystemColorRGB(std::uint32_t systemColor)

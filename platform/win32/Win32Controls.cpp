@@ -6,7 +6,6 @@
 #include "platform/core/Raster.h"
 #include "platform/win32/Guarded.h"
 #include "platform/win32/Utf16.h"
-#include "platform/win32/Win32Window.h"
 
 #include <windowsx.h>
 
@@ -51,24 +50,23 @@ long PartOfArrow(int direction)
 
 } // namespace
 
-TWin32Control::TWin32Control(TWin32Window& window, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+TWin32Control::TWin32Control(TWin32ControlHost& host, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
                              TAccessibleParts* parts, const TAccessibleKind* kind)
-    : window_(window)
+    : host_(host)
 {
-    const TWin32Window::THoldBack holding(window_);
     handle_ = CreateWindowExW(extendedStyle, Registered(windowClass), L"", style | WS_CHILD | WS_VISIBLE, 0, 0, 0, 0,
-                              window_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                              host_.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     accessible_ = new TAccessible(handle_, parts, kind);
     // Subclassed with the window's own procedure, not comctl32's SetWindowSubclass: a label, a
     // box or a check box then needs nothing of the common controls.
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     system_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Subclass)));
-    window_.Adopt(*this);
+    host_.Adopt(*this);
 }
 
 TWin32Control::~TWin32Control()
 {
-    window_.Forget(*this);
+    host_.Forget(*this);
     if (handle_) {
         SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(system_));
         DestroyWindow(handle_);
@@ -88,7 +86,7 @@ void TWin32Control::LayOut(double ratio, HFONT font)
 void TWin32Control::Bounded(const TRect& bounds)
 {
     bounds_ = bounds;
-    LayOut(ratio_, window_.ControlFont());
+    LayOut(ratio_, host_.ControlFont());
 }
 
 void TWin32Control::Described(long part, const std::string& name, const std::string& description)
@@ -121,11 +119,11 @@ LRESULT CALLBACK TWin32Control::Subclass(HWND handle, UINT message, WPARAM wPara
 
 void TWin32Control::TakeFocus()
 {
-    window_.Focus(handle_);
+    host_.Focus(handle_);
 }
 
-TWin32Label::TWin32Label(TWin32Window& window)
-    : TWin32ControlOf(window, L"STATIC", SS_LEFT | SS_NOPREFIX, 0)
+TWin32Label::TWin32Label(TWin32ControlHost& host)
+    : TWin32ControlOf(host, L"STATIC", SS_LEFT | SS_NOPREFIX, 0)
 {
 }
 
@@ -136,8 +134,8 @@ void TWin32Label::SetText(const std::string& text)
 
 // Read-only: the system's edit box lets its user select and copy, and takes no typing, pasting or
 // cutting; it is no drop target of OLE's nor takes dropped files (no WS_EX_ACCEPTFILES).
-TWin32Edit::TWin32Edit(TWin32Window& window, TEditEvents& events)
-    : TWin32ControlOf(window, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP, WS_EX_CLIENTEDGE)
+TWin32Edit::TWin32Edit(TWin32ControlHost& host, TEditEvents& events)
+    : TWin32ControlOf(host, L"EDIT", ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_TABSTOP, WS_EX_CLIENTEDGE)
     , events_(events)
 {
 }
@@ -157,8 +155,8 @@ std::optional<LRESULT> TWin32Edit::Intercept(UINT message, WPARAM wParam, LPARAM
     return std::nullopt;
 }
 
-TWin32CheckBox::TWin32CheckBox(TWin32Window& window, TCheckBoxEvents& events)
-    : TWin32ControlOf(window, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, nullptr, this)
+TWin32CheckBox::TWin32CheckBox(TWin32ControlHost& host, TCheckBoxEvents& events)
+    : TWin32ControlOf(host, L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, nullptr, this)
     , events_(events)
 {
 }
@@ -184,8 +182,8 @@ void TWin32CheckBox::Commanded(WORD code)
         events_.Toggled(SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED);
 }
 
-TWin32SpinArrows::TWin32SpinArrows(TWin32Window& window, TSpinEvents& events)
-    : TWin32ControlOf(window, UPDOWN_CLASSW, WS_TABSTOP, 0, this)
+TWin32SpinArrows::TWin32SpinArrows(TWin32ControlHost& host, TSpinEvents& events)
+    : TWin32ControlOf(host, UPDOWN_CLASSW, WS_TABSTOP, 0, this)
     , events_(events)
 {
 }

@@ -7,11 +7,14 @@
 // Hungarian texts (platform/win32/Accessible.h) and to hand its user's events to the core, which
 // runs them through the form's dispatch. The up-down control draws itself and is pressed as
 // ever, but its steps and their repeat are the owner's (platform/core/UpDown.h): it is told of
-// the press and of its end, with none of the system's acceleration.
+// the press and of its end, with none of the system's acceleration. A control knows its window
+// only as its host (platform/win32/Win32ControlHost.h), which holds back what a control sends
+// while it is being made.
 #pragma once
 
 #include "platform/core/NativeControls.h"
 #include "platform/win32/Accessible.h"
+#include "platform/win32/Win32ControlHost.h"
 
 #include <windows.h>
 
@@ -20,12 +23,10 @@
 #include <optional>
 #include <string>
 
-class TWin32Window;
-
 // What the window needs of each of its controls.
 class TWin32Control {
 public:
-    TWin32Control(TWin32Window& window, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
+    TWin32Control(TWin32ControlHost& host, const wchar_t* windowClass, DWORD style, DWORD extendedStyle,
                   TAccessibleParts* parts = nullptr, const TAccessibleKind* kind = nullptr);
     virtual ~TWin32Control();
     TWin32Control(const TWin32Control&) = delete;
@@ -50,7 +51,7 @@ protected:
     // The system's own handling of a message.
     LRESULT System(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-    TWin32Window& window_;
+    TWin32ControlHost& host_;
     TRect bounds_;
 
 private:
@@ -78,13 +79,13 @@ public:
 
 class TWin32Label final : public TWin32ControlOf<TNativeLabel> {
 public:
-    explicit TWin32Label(TWin32Window& window);
+    explicit TWin32Label(TWin32ControlHost& host);
     void SetText(const std::string& text) override;
 };
 
 class TWin32Edit final : public TWin32ControlOf<TNativeEdit> {
 public:
-    TWin32Edit(TWin32Window& window, TEditEvents& events);
+    TWin32Edit(TWin32ControlHost& host, TEditEvents& events);
     void SetText(const std::string& text) override;
 
 protected:
@@ -96,7 +97,7 @@ private:
 
 class TWin32CheckBox final : private TAccessibleKind, public TWin32ControlOf<TNativeCheckBox> {
 public:
-    TWin32CheckBox(TWin32Window& window, TCheckBoxEvents& events);
+    TWin32CheckBox(TWin32ControlHost& host, TCheckBoxEvents& events);
     void SetText(const std::string& text) override;
     void SetChecked(bool checked) override;
     void Commanded(WORD code) override;
@@ -110,7 +111,7 @@ private:
 
 class TWin32SpinArrows final : private TAccessibleParts, public TWin32ControlOf<TNativeSpinArrows> {
 public:
-    TWin32SpinArrows(TWin32Window& window, TSpinEvents& events);
+    TWin32SpinArrows(TWin32ControlHost& host, TSpinEvents& events);
     void DescribeArrow(int direction, const std::string& name, const std::string& description) override;
     std::optional<LRESULT> Notified(const NMHDR& header) override;
 

@@ -5,12 +5,12 @@
 
 #include "platform/core/Raster.h"
 #include "platform/core/Zoom.h"
-#include "platform/win32/EventLoop.h"
 #include "platform/win32/Guarded.h"
 #include "platform/win32/TimingLog.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Picture.h"
+#include "platform/win32/Win32Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +24,6 @@ constexpr DWORD FramedStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD ExtendedStyle = WS_EX_CONTROLPARENT;
 // Drives the clock while Windows runs a loop of its own (moving, sizing, a menu).
 constexpr UINT_PTR ModalTicks = 1;
-
-std::vector<TWin32Window*> windows;
 
 ATOM RegisterWindowClass()
 {
@@ -130,8 +128,9 @@ void ShowRows(HDC device, const TPicture& picture, const RECT& area)
 
 } // namespace
 
-TWin32Window::TWin32Window(TWindowEvents& events)
-    : events_(events)
+TWin32Window::TWin32Window(TWin32Session& session, TWindowEvents& events)
+    : session_(session)
+    , events_(events)
 {
     static const ATOM registered = RegisterWindowClass();
     const THoldBack holding(*this);
@@ -141,7 +140,7 @@ TWin32Window::TWin32Window(TWindowEvents& events)
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure));
     accessible_ = new TAccessible(handle_);
     dpi_ = DpiOf(handle_);
-    windows.push_back(this);
+    session_.Add(*this);
     MeasureFrame();
     RECT client;
     GetClientRect(handle_, &client);
@@ -152,7 +151,7 @@ TWin32Window::TWin32Window(TWindowEvents& events)
 
 TWin32Window::~TWin32Window()
 {
-    std::erase(windows, this);
+    session_.Remove(*this);
     accessible_->Disconnect();
     if (handle_) {
         SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
@@ -160,13 +159,6 @@ TWin32Window::~TWin32Window()
     }
     if (controlFont_)
         DeleteObject(controlFont_);
-}
-
-TWin32Window* TWin32Window::Find(HWND handle)
-{
-    const auto found =
-        std::find_if(windows.begin(), windows.end(), [handle](const TWin32Window* window) { return window->handle_ == handle; });
-    return found == windows.end() ? nullptr : *found;
 }
 
 void TWin32Window::SetCaption(const std::string& caption)
@@ -291,21 +283,25 @@ void TWin32Window::SetTabOrder(std::span<TNativeControl* const> controls)
 
 std::unique_ptr<TNativeLabel> TWin32Window::CreateLabel()
 {
+    const THoldBack holding(*this);
     return std::make_unique<TWin32Label>(*this);
 }
 
 std::unique_ptr<TNativeEdit> TWin32Window::CreateEdit(TEditEvents& events)
 {
+    const THoldBack holding(*this);
     return std::make_unique<TWin32Edit>(*this, events);
 }
 
 std::unique_ptr<TNativeCheckBox> TWin32Window::CreateCheckBox(TCheckBoxEvents& events)
 {
+    const THoldBack holding(*this);
     return std::make_unique<TWin32CheckBox>(*this, events);
 }
 
 std::unique_ptr<TNativeSpinArrows> TWin32Window::CreateSpinArrows(TSpinEvents& events)
 {
+    const THoldBack holding(*this);
     return std::make_unique<TWin32SpinArrows>(*this, events);
 }
 
@@ -580,7 +576,7 @@ LRESULT TWin32Window::Receive(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_TIMER:
         if (wParam == ModalTicks) {
-            TEventLoop::Instance().RunDueTicks();
+            session_.RunDueTicks();
             return 0;
         }
         break;
@@ -602,5 +598,5 @@ LRESULT TWin32Window::Receive(UINT message, WPARAM wParam, LPARAM lParam)
 
 std::unique_ptr<TNativeWindow> CreateNativeWindow(TWindowEvents& events)
 {
-    return std::make_unique<TWin32Window>(events);
+    return std::make_unique<TWin32Window>(TWin32Session::Instance(), events);
 }

@@ -7,23 +7,26 @@
 // holds the system's own controls (platform/win32/Win32Controls.h). It is aware of each
 // monitor's DPI: the pixel ratio is the DPI over 96 times the zoom, the controls stand at their
 // bounds times that ratio in a font of that size, and a move to a screen of another DPI lays it
-// all out again. The zoom keys and full screen of the desktop (platform/core/DesktopZoom.h) are
-// its own. Nothing it makes calls back to the form until it is made.
+// all out again. Its keys go to the desktops' shared zoom (platform/core/DesktopZoom.h), which
+// says what each asks; the window carries it out. It hosts its controls through what they need
+// of it (platform/win32/Win32ControlHost.h), and belongs to the process's session
+// (platform/win32/Win32Session.h). Nothing it makes calls back to the form until it is made.
 #pragma once
 
 #include "platform/core/DesktopZoom.h"
 #include "platform/core/NativeWindow.h"
 #include "platform/win32/Accessible.h"
+#include "platform/win32/Win32ControlHost.h"
 
 #include <windows.h>
 
 #include <vector>
 
-class TWin32Control;
+class TWin32Session;
 
-class TWin32Window final : public TNativeWindow {
+class TWin32Window final : public TNativeWindow, public TWin32ControlHost {
 public:
-    explicit TWin32Window(TWindowEvents& events);
+    TWin32Window(TWin32Session& session, TWindowEvents& events);
     ~TWin32Window() override;
     TWin32Window(const TWin32Window&) = delete;
     TWin32Window& operator=(const TWin32Window&) = delete;
@@ -49,9 +52,7 @@ public:
     std::unique_ptr<TNativeCheckBox> CreateCheckBox(TCheckBoxEvents& events) override;
     std::unique_ptr<TNativeSpinArrows> CreateSpinArrows(TSpinEvents& events) override;
 
-    HWND Handle() const { return handle_; }
-    // The window of this handle, or none.
-    static TWin32Window* Find(HWND handle);
+    HWND Handle() const override { return handle_; }
     // Closing the window ends the message loop: the main window's.
     void QuitOnClose() { quitOnClose_ = true; }
     // A key for the window's shortcuts (the zoom keys, F11, Escape, the form's keys); true when
@@ -63,15 +64,16 @@ public:
     bool FullScreen() const { return zoom_.FullScreen(); }
     UINT Dpi() const { return dpi_; }
 
-    // What the controls ask of their window.
-    void Adopt(TWin32Control& control);
-    void Forget(TWin32Control& control);
-    void Focus(HWND control);
-    HFONT ControlFont() const { return controlFont_; }
-    // Held while a control is being made, so that nothing it sends reaches the form.
-    class THoldBack;
+    HFONT ControlFont() const override { return controlFont_; }
+    void Adopt(TWin32Control& control) override;
+    void Forget(TWin32Control& control) override;
+    void Focus(HWND control) override;
 
 private:
+    // Held while the window or a control is being made, so that nothing it sends reaches the
+    // form.
+    class THoldBack;
+
     static LRESULT CALLBACK Procedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
     bool Holding() const { return holdBack_ > 0 || !handle_; }
@@ -95,6 +97,7 @@ private:
     void Activated(bool active);
     TWin32Control* ControlOf(HWND handle) const;
 
+    TWin32Session& session_;
     TWindowEvents& events_;
     HWND handle_ = nullptr;
     int holdBack_ = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/win32/EventLoop.h"
 #include "platform/win32/Win32Controls.h"
+#include "platform/win32/Win32Session.h"
 #include "platform/win32/Win32Window.h"
 
 #include <bcrypt.h>
@@ -59,13 +60,14 @@ void RunEventsFor(int ms)
 
 bool RunEventsUntil(const std::function<bool()>& done, int ms)
 {
-    TEventLoop& loop = TEventLoop::Instance();
-    const double end = loop.Now() + ms;
+    TWin32Session& session = TWin32Session::Instance();
+    TEventLoop loop(session);
+    const double end = session.Now() + ms;
     for (;;) {
         loop.RunPending();
         if (done())
             return true;
-        const double left = end - loop.Now();
+        const double left = end - session.Now();
         if (left <= 0)
             return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min(left, 5.0)) + 1, QS_ALLINPUT);

@@ -6,8 +6,8 @@
 // clipboard and dragged through OLE, time as the event loop's real milliseconds, what a screen
 // reader reads through IAccessible, and the window's pixels read back from what the system shows.
 #include "platform/core/Application.h"
-#include "platform/win32/EventLoop.h"
 #include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Session.h"
 #include "platform/win32/Win32Window.h"
 #include "tests/contract/ContractForm.h"
 #include "tests/contract/ContractSuite.h"
@@ -245,7 +245,7 @@ public:
     }
 
 private:
-    static double Now() { return TEventLoop::Instance().Now(); }
+    static double Now() { return TWin32Session::Instance().Now(); }
     HWND Window() const { return HandleOf(*form_); }
     HWND Handle(const std::string& name) const
     {

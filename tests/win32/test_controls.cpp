@@ -8,7 +8,7 @@
 // text into a read-only box change nothing; Tab goes round in the layout's order; "Véletlen" gives a new
 // random phase at each wrap of the clock, from which the arrows step on.
 #include "platform/core/Application.h"
-#include "platform/win32/EventLoop.h"
+#include "platform/win32/Win32Session.h"
 #include "Rividuzivozer/Main.h"
 #include "tests/win32/Harness.h"
 #include "tests/win32/TextTransfer.h"
@@ -112,16 +112,16 @@ TEST_F(Controls, HeldArrowRepeatsAtTheContractsPaceWithoutAcceleration)
     MoveTo(HandleOf(spin), ArrowMiddle(spin, +1));
     RunEventsFor(50);
     constexpr double Held = 1450;
-    TEventLoop& loop = TEventLoop::Instance();
+    const TWin32Session& session = TWin32Session::Instance();
     std::vector<double> steps;
     int seen = spin.Position();
-    const double pressed = loop.Now();
+    const double pressed = session.Now();
     PressLeft();
     RunEventsUntil(
         [&] {
             if (spin.Position() != seen) {
                 seen = spin.Position();
-                steps.push_back(loop.Now() - pressed);
+                steps.push_back(session.Now() - pressed);
             }
             return false;
         },

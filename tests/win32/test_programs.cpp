@@ -7,7 +7,7 @@
 // zoom, a frequency or phase its spin buttons could not reach, an unknown option or a stray
 // argument is refused with one line and the usage, exit status 2; --zoom starts the window that
 // much larger, and Rividuzivozer's setup shows in its boxes; closing the window ends the program
-// with status 0.
+// with status 0; its animation ticks all the while its own event loop runs.
 #include "platform/win32/Utf16.h"
 #include "tests/win32/Harness.h"
 
@@ -296,6 +296,40 @@ TEST_P(Program, ZoomedWindowAndACleanExitOnClosing)
         PostMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_EQ(Ending(process, 10000), std::optional<DWORD>(0));
     }
+}
+
+// The wall clock's times of the ticks a program logged (platform/win32/TimingLog.h).
+std::vector<double> TickTimes(const std::string& log)
+{
+    std::vector<double> ticks;
+    for (const std::string& line : Lines(log))
+        if (line.rfind("tick ", 0) == 0)
+            ticks.push_back(std::stod(line.substr(5)));
+    return ticks;
+}
+
+// The animation's timer starts with the form, before the event loop runs: the loop wakes for its
+// first tick and for every one after, not for one burst that the clock makes up and then no more.
+TEST_P(Program, ItsAnimationTicksAllTheWhileItsEventLoopRuns)
+{
+    constexpr int Watched = 1500;
+    SetEnvironmentVariableW(L"DEMOS_TIMING_LOG", L"1");
+    PipeReader out, error;
+    const PROCESS_INFORMATION process = Start(GetParam(), "", out.Writer(), error.Writer());
+    SetEnvironmentVariableW(L"DEMOS_TIMING_LOG", nullptr);
+    out.Start();
+    error.Start();
+    HWND window = nullptr;
+    harness::RunEventsUntil([&] { return (window = WindowOf(process.dwProcessId)) != nullptr; }, 15000);
+    EXPECT_NE(window, nullptr);
+    if (window) {
+        harness::RunEventsFor(Watched);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+    EXPECT_EQ(Ending(process, 10000), std::optional<DWORD>(0));
+    const std::vector<double> ticks = TickTimes(error.Join());
+    ASSERT_FALSE(ticks.empty()) << "not one tick";
+    EXPECT_GE(ticks.back() - ticks.front(), Watched * 2 / 3) << ticks.size() << " ticks";
 }
 
 // What Explorer's Properties, the task bar and the loader read of the .exe, read the same way.
