@@ -398,10 +398,10 @@ async function clickArrows(page) {
   }
 }
 
-// The ticks tests/test_panelsrecorded.cpp records: an empty or cut recording is a difference.
+// The ticks tests/headless/test_panelsrecorded.cpp records: an empty or cut recording is a difference.
 const recordedRunTicks = [1, 40, 80, 120, 160, 199, 200, 201, 240, 280, 320, 360, 399];
 
-// The run of tests/test_panelsrecorded.cpp replayed on an open Rividuzivozer page, one tick a
+// The run of tests/headless/test_panelsrecorded.cpp replayed on an open Rividuzivozer page, one tick a
 // frame of 50 ms from the start, its change made before tick 201 with the mouse, or as
 // `adjust(page)` makes the same change another way. Lists, for each recorded tick, what differs
 // from the desktop's recording at `ratio`: the boxes' values, and each panel by name.

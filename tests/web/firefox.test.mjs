@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The pages in Firefox ESR: both start and tick on the test's clock, Rividuzivozer's panels
-// are the desktop's through the recorded run (tests/test_panelsrecorded.cpp), pixel for pixel,
+// are the desktop's through the recorded run (tests/headless/test_panelsrecorded.cpp), pixel for pixel,
 // and it fits a projector's viewport, sharp, or keeps the zoom its address asks for.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';

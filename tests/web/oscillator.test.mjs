@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Vavedivurar's page in Chromium, tick by tick on the test's clock: the scene where the desktop's
-// first tick puts it at the design size (tests/test_oscillatorwindow.cpp works the coordinates
+// first tick puts it at the design size (tests/headless/test_oscillatorform.cpp works the coordinates
 // out), and after the viewport is resized, the scene round the new centre from the next tick
 // while what was drawn round the old one stays. The address asks for zoom 1, so that a larger
 // viewport is a larger client area, as a larger window is on the desktop.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Vavedivurar's scene where the desktop's first tick puts it at the design size
-// (tests/test_oscillatorwindow.cpp works the coordinates out), for the page tests of every
+// (tests/headless/test_oscillatorform.cpp works the coordinates out), for the page tests of every
 // browser: points of the picture with their colours, and the captions' cells.
 import { rgbAt } from './browsers.mjs';
 

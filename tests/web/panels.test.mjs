@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's panels against the desktop's recording (tests/test_panelsrecorded.cpp): the same
+// The page's panels against the desktop's recording (tests/headless/test_panelsrecorded.cpp): the same
 // run of the packets, tick by tick on the test's clock, the spin buttons clicked with the mouse
 // before the second run, and at every recorded tick the boxes' values and a hash of each panel.
 import { after, before, describe, test } from 'node:test';
