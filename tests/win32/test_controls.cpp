@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The interference window's controls in a user's hands: real clicks, holds and keys through
-// SendInput into the system's own controls, at the DPI of the prefix the test runs in. Each
-// arrow steps once a click and, held, at the contract's pace with no acceleration; neither goes
-// past its limit; Up and Down in the boxes step as the arrows do; typing, pasting and dropping
-// text into a read-only box change nothing; Tab goes round in the layout's order; "Véletlen" gives a new
-// random phase at each wrap of the clock, from which the arrows step on.
+// The interference window's controls in a user's hands: real clicks and keys through SendInput
+// into the system's own controls, at the DPI of the prefix the test runs in. What every front end
+// owes the controls (a hold's repeat, Up and Down, typing, pasting and dropping, Tab) is the
+// contract's suite (contract_win32); here is what the program's own window adds: both spins' arrows
+// hit at the DPI, each stepping its own box once a click and stopping at its limits; cutting and
+// the system's Shift+Insert paste change no box; "Véletlen" gives a new random phase at each wrap
+// of the clock, from which the system's arrows step on.
 #include "platform/core/Application.h"
-#include "platform/win32/Win32Session.h"
 #include "Rividuzivozer/Main.h"
 #include "tests/win32/Harness.h"
 #include "tests/win32/TextTransfer.h"
@@ -17,7 +17,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 using namespace harness;
 
@@ -105,56 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Interference, ArrowClicks,
                                          ArrowCase{"PhaseAtItsBottom", 2, -1, -180, -180}),
                          [](const testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
 
-// Held down: a step at once, the next after the delay, then one an interval, none faster.
-TEST_F(Controls, HeldArrowRepeatsAtTheContractsPaceWithoutAcceleration)
-{
-    TUpDown& spin = form_->UpDown1;
-    MoveTo(HandleOf(spin), ArrowMiddle(spin, +1));
-    RunEventsFor(50);
-    constexpr double Held = 1450;
-    const TWin32Session& session = TWin32Session::Instance();
-    std::vector<double> steps;
-    int seen = spin.Position();
-    const double pressed = session.Now();
-    PressLeft();
-    RunEventsUntil(
-        [&] {
-            if (spin.Position() != seen) {
-                seen = spin.Position();
-                steps.push_back(session.Now() - pressed);
-            }
-            return false;
-        },
-        Held);
-    ReleaseLeft();
-    RunEventsFor(300);
-
-    // No step before its time from the press: a shorter delay or interval, or acceleration, would
-    // bring one early. One seen late is the machine's stall, made up by the clock.
-    constexpr int Expected = 2 + static_cast<int>((Held - TUpDown::RepeatDelayMs) / TUpDown::RepeatIntervalMs);
-    EXPECT_NEAR(static_cast<double>(steps.size()), Expected, 1);
-    ASSERT_FALSE(steps.empty());
-    EXPECT_LT(steps[0], 100) << "the first step comes with the press";
-    for (std::size_t i = 1; i < steps.size(); ++i)
-        EXPECT_GE(steps[i], TUpDown::RepeatDelayMs + (i - 1) * TUpDown::RepeatIntervalMs - 20.0)
-            << "step " << i;
-    EXPECT_EQ(spin.Position(), 300 + 10 * static_cast<int>(steps.size())) << "no step after the release";
-}
-
-TEST_F(Controls, UpAndDownInTheBoxesStepTheirArrows)
-{
-    FocusBox(form_->Edit1);
-    Key(VK_UP);
-    RunEventsUntil([&] { return form_->UpDown1.Position() == 310; });
-    EXPECT_EQ(form_->Edit1.Text(), "310");
-    FocusBox(form_->Edit2);
-    Key(VK_DOWN);
-    Key(VK_DOWN);
-    RunEventsUntil([&] { return form_->UpDown2.Position() == 160; });
-    EXPECT_EQ(form_->Edit2.Text(), "160");
-    EXPECT_EQ(form_->UpDown1.Position(), 310);
-}
-
 // What the system shows in the box, not what the form holds: the control's own text.
 std::wstring Shown(const TEdit& box)
 {
@@ -185,37 +134,6 @@ TEST_F(Controls, TypingPastingAndCuttingChangeNoBoxWhichSelectsAndCopies)
     Key('C', true);
     RunEventsFor(200);
     EXPECT_EQ(FromClipboard(window), L"300");
-}
-
-// A real drag, with the mouse: text picked up beside the box, carried over it and let go there.
-TEST_F(Controls, TextDroppedOnABoxChangesNothing)
-{
-    const TDragEnd dragged = DragText(HandleOf(*form_), {5, 5}, HandleOf(form_->Edit1), L"999");
-    RunEventsFor(200);
-    EXPECT_EQ(dragged.Ended, DRAGDROP_S_DROP) << "the drag ended with the button let go";
-    EXPECT_EQ(dragged.Effect, static_cast<DWORD>(DROPEFFECT_NONE)) << "the box took the text";
-    EXPECT_EQ(Shown(form_->Edit1), L"300");
-    EXPECT_EQ(form_->Edit1.Text(), "300");
-}
-
-TEST_F(Controls, TabGoesRoundInTheLayoutsOrder)
-{
-    const std::vector<const TWinControl*> order{&form_->Edit1,   &form_->Edit2,   &form_->Edit3,    &form_->UpDown1,
-                                                &form_->UpDown2, &form_->CheckBox1, &form_->Edit1};
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        Key(VK_TAB);
-        EXPECT_TRUE(RunEventsUntil([&] { return order[i]->Focused(); }, 2000)) << order[i]->Name();
-    }
-}
-
-TEST_F(Controls, UpAndDownOnTheFocusedArrowsStepThem)
-{
-    for (int i = 0; i < 4; ++i)
-        Key(VK_TAB);
-    ASSERT_TRUE(RunEventsUntil([&] { return form_->UpDown2.Focused(); }));
-    Key(VK_DOWN);
-    RunEventsUntil([&] { return form_->UpDown2.Position() == 170; });
-    EXPECT_EQ(form_->Edit2.Text(), "170");
 }
 
 TEST_F(Controls, RandomTickedGivesANewPhaseAtEachWrapAndTheArrowsStepOnFromIt)
