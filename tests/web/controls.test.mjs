@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Rividuzivozer's controls in Chromium, driven as a person drives them: the spin buttons' arrows
-// with a mouse, a finger and a pen, clicked and held, and pressed by a screen reader; the Up and
-// Down keys; the limits; boxes
-// that take no text; the random phase on each wrap of the clock; and the clock's start at the
-// page's first activation. Time moves only on the test's clock.
+// Rividuzivozer's controls in Chromium, driven as a person drives them, in what the page adds to
+// the contract suite (web_contract: a hold's repeat, the limits, Up and Down, typing, pasting and
+// dropping): each arrow of both spins clicked, and pressed by a screen reader; held with a finger
+// and a pen, and let go elsewhere; text the system inserts, cuts or pastes its own ways; the random
+// phase on each wrap of the clock; and the clock's start at the page's first activation. Time
+// moves only on the test's clock.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { frames, launch, middleOf, open, pagePath, panelHashes, pointer, recordedPanels, started } from './browsers.mjs';
@@ -72,9 +73,11 @@ describe('Rividuzivozer\'s controls in Chromium', () => {
     });
   }
 
-  // Held 650 ms: steps at 400, 500 and 600 ms, and one more when let go over the arrow.
+  // Held 650 ms: steps at 400, 500 and 600 ms, none when let go. A mouse let go over the arrow is
+  // the contract suite's hold (web_contract); here the page's own: a finger, a pen, and a pointer
+  // let go elsewhere.
   for (const kind of ['mouse', 'touch', 'pen']) {
-    for (const letGoOver of [true, false]) {
+    for (const letGoOver of kind === 'mouse' ? [false] : [true, false]) {
       test(`held with a ${kind}, an arrow repeats at the desktop's pace (let go ${letGoOver ? 'over it' : 'elsewhere'})`, async () => {
         const { page, log } = await rividuzivozer();
         const device = await pointer(page, kind);
@@ -98,55 +101,6 @@ describe('Rividuzivozer\'s controls in Chromium', () => {
       });
     }
   }
-
-  // Where the focus is, the key, how often, and the boxes after.
-  const keyTable = [
-    ['#Edit1', 'ArrowUp', 2, ['320', '180', '300']],
-    ['#Edit1', 'ArrowDown', 3, ['270', '180', '300']],
-    ['#Edit2', 'ArrowDown', 1, ['300', '170', '300']],
-    ['#Edit2', 'ArrowUp', 1, ['300', '180', '300']],
-    ['#UpDown1', 'ArrowUp', 1, ['310', '180', '300']],
-    ['#UpDown1', 'ArrowDown', 2, ['280', '180', '300']],
-    ['#UpDown2', 'ArrowDown', 4, ['300', '140', '300']],
-    ['#Edit3', 'ArrowUp', 2, ['300', '180', '300']],
-    ['#Edit3', 'ArrowDown', 2, ['300', '180', '300']],
-  ];
-  for (const [where, key, times, expected] of keyTable) {
-    test(`${key} ${times}x in ${where}`, async () => {
-      const { page, log } = await rividuzivozer();
-      await keys(page, where, key, times);
-      assert.deepEqual(await boxes(page), expected);
-      assert.deepEqual(log.errors, []);
-      await page.close();
-    });
-  }
-
-  test('the limits hold without wrapping, with clicks, keys and a held arrow', async () => {
-    const { page, log } = await rividuzivozer();
-    await click(page, '#UpDown1 .up', 23);
-    assert.equal((await boxes(page))[0], '500');
-    await keys(page, '#Edit1', 'ArrowUp', 2);
-    assert.equal((await boxes(page))[0], '500');
-    await click(page, '#UpDown1 .down', 33);
-    assert.equal((await boxes(page))[0], '200');
-    await keys(page, '#UpDown1', 'ArrowDown', 2);
-    assert.equal((await boxes(page))[0], '200');
-    await click(page, '#UpDown2 .up', 2);
-    assert.equal((await boxes(page))[1], '180');
-    await keys(page, '#Edit2', 'ArrowUp');
-    assert.equal((await boxes(page))[1], '180');
-    const mouse = await pointer(page, 'mouse');
-    const down = await middleOf(page, '#UpDown2 .down');
-    await mouse.press(down);
-    await advance(page, 4000);
-    await mouse.release(down);
-    assert.equal((await boxes(page))[1], '-180', 'held 4 s: 36 steps down, then it stays');
-    await keys(page, '#UpDown2', 'ArrowDown');
-    assert.equal((await boxes(page))[1], '-180');
-    assert.equal((await boxes(page))[2], '300');
-    assert.deepEqual(log.errors, []);
-    await page.close();
-  });
 
   test('the boxes are read-only: typing, pasting and dropping change nothing', async () => {
     const { page, log } = await rividuzivozer();
