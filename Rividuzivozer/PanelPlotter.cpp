@@ -89,11 +89,15 @@ void PanelPlotter::DrawPanel(TCanvas& canvas, const TRect& panel, int Curve, con
         KeepWavesOf(model, parameters, ColumnCount(panel));
         const ColumnReach reach = ReachOfPackets(model, Curve == 3 ? 2 : 1, ColumnCount(panel));
         KnowWaves(reach, model, parameters);
-        curve.push_back({x0, mid});
-        for (int i = 0; i < ColumnCount(panel); ++i) {
-            const bool reached = i >= reach.first && i <= reach.last;
-            curve.push_back({x0 + i, reached ? mid - Row(Curve, waves_[std::size_t(i)]) : mid});
-        }
+        // The pen's start, then a point a column: on the axis where the packets do not reach.
+        const int columns = ColumnCount(panel);
+        curve.resize(std::size_t(std::max(columns, 0)) + 1);
+        TPoint* const points = curve.data() + 1;
+        curve.front() = {x0, mid};
+        for (int i = 0; i < columns; ++i)
+            points[i] = {x0 + i, mid};
+        for (int i = std::max(reach.first, 0); i <= std::min(reach.last, columns - 1); ++i)
+            points[i].Y = mid - Row(Curve, waves_[std::size_t(i)]);
     }
     PlotOf(panel).Draw(canvas, FrameAndAxesArea(panel), [panel](TCanvas& background) { DrawFrameAndAxes(background, panel); },
                        curve, canvas.Pen);

@@ -198,7 +198,8 @@ void TRetainedPlot::Draw(TCanvas& canvas, const TRect& area, const std::function
     const raster::TPenSquare pen = raster::DevicePen(logicalPen.Width, ratio);
     const TPixel color = ColorToRGB(logicalPen.Color);
     TSpan changed;
-    TCurveRows now = NewRows(points, pen, changed);
+    NewRows(points, pen, changed);
+    const TCurveRows& now = next_;
     const bool sameColor = hasDrawn_ && color == drawnColor_;
     const bool nowWithinTrackedArea = drawnWithinTrackedArea_ && sameColor ? WithinTrackedArea(now, changed)
                                                                            : WithinTrackedArea(now, {now.first, now.End()});
@@ -228,26 +229,28 @@ void TRetainedPlot::Draw(TCanvas& canvas, const TRect& area, const std::function
     // The points drawn are kept, and their vector is filled anew next time.
     std::swap(drawnPoints_, devicePoints_);
     drawnPen_ = pen;
-    drawn_ = std::move(now);
+    std::swap(drawn_, next_);
     drawnWithinTrackedArea_ = nowWithinTrackedArea;
     drawnColor_ = color;
     hasDrawn_ = true;
     drawnAt_ = picture.Changes().Now();
 }
 
-TCurveRows TRetainedPlot::NewRows(std::span<const TDevicePoint> points, raster::TPenSquare pen, TSpan& changed) const
+void TRetainedPlot::NewRows(std::span<const TDevicePoint> points, raster::TPenSquare pen, TSpan& changed)
 {
     const auto count = static_cast<std::ptrdiff_t>(points.size());
     const bool comparable = hasDrawn_ && pen == drawnPen_ && points.size() == drawnPoints_.size() && count >= 2
         && points.front().X == drawnPoints_.front().X && points.back().X == drawnPoints_.back().X;
     if (!comparable) {
-        TCurveRows rows = TCurveRows::Of(points, pen);
-        changed = {rows.first, rows.End()};
-        return rows;
+        next_ = TCurveRows::Of(points, pen);
+        changed = {next_.first, next_.End()};
+        return;
     }
+    // Assigned, not built: the vector kept from the draw before last takes the rows in place.
+    next_ = drawn_;
     const auto firstMoved = std::mismatch(points.begin(), points.end(), drawnPoints_.begin()).first;
     if (firstMoved == points.end())
-        return drawn_;
+        return;
     const std::ptrdiff_t moved = firstMoved - points.begin();
     std::ptrdiff_t lastMoved = count - 1;
     while (points[std::size_t(lastMoved)] == drawnPoints_[std::size_t(lastMoved)])
@@ -266,10 +269,8 @@ TCurveRows TRetainedPlot::NewRows(std::span<const TDevicePoint> points, raster::
     while (to < count - 1 && x(to) < high + pen.size)
         ++to;
     const TCurveRows part = TCurveRows::Of(points.subspan(std::size_t(from), std::size_t(to - from + 1)), pen);
-    TCurveRows rows = drawn_;
     for (int column = changed.First; column < changed.End; ++column)
-        rows.rows[std::size_t(column - rows.first)] = part.At(column);
-    return rows;
+        next_.rows[std::size_t(column - next_.first)] = part.At(column);
 }
 
 bool TRetainedPlot::WithinTrackedArea(const TCurveRows& curve, TSpan columns) const

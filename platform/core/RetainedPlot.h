@@ -61,14 +61,17 @@ private:
     };
 
     void MakeBackground(const TCanvas& canvas, const TRect& area, const std::function<void(TCanvas&)>& drawBackground);
-    BackgroundColumn BackgroundAt(int x) const;
-    // The new curve's rows, and the columns from `changed.First` up to `changed.End` whose rows
-    // may differ from the curve drawn last.
-    TCurveRows NewRows(std::span<const TDevicePoint> points, raster::TPenSquare pen, TSpan& changed) const;
+    // Inlined, as UpdateColumn is, into the loop over the columns: called for every column
+    // that changes, a call costs as much as the pixels it writes.
+    [[gnu::always_inline]] inline BackgroundColumn BackgroundAt(int x) const;
+    // Makes next_ the new curve's rows; `changed` the columns from `changed.First` up to
+    // `changed.End` whose rows may differ from the curve drawn last.
+    void NewRows(std::span<const TDevicePoint> points, raster::TPenSquare pen, TSpan& changed);
     void Repair(TChangeRecord& record, const TDeviceRect& damaged, const TCurveRows& curve, TPixel color) const;
     // Writes the pixels of column x that change from the `before` curve to the `now` one; where
     // `oldCurveStands`, the old curve's pixels in the tracked area are known to stand as drawn.
-    void UpdateColumn(TChangeRecord& record, int x, TSpan before, TSpan now, TPixel color, bool oldCurveStands) const;
+    [[gnu::always_inline]] inline void UpdateColumn(TChangeRecord& record, int x, TSpan before, TSpan now, TPixel color,
+                                                    bool oldCurveStands) const;
     // Whether the rows of those columns lie within the tracked area, so that an unchanged
     // column needs no look.
     bool WithinTrackedArea(const TCurveRows& curve, TSpan columns) const;
@@ -81,6 +84,7 @@ private:
     std::vector<TDevicePoint> devicePoints_; // the curve being drawn; the two swap after a draw
     raster::TPenSquare drawnPen_;
     TCurveRows drawn_;
+    TCurveRows next_; // the curve being drawn; the two swap after a draw
     bool drawnWithinTrackedArea_ = false;
     TPixel drawnColor_ = 0;
     bool hasDrawn_ = false;
