@@ -325,12 +325,13 @@ bool TQtWindow::CopiedIntoBackingStore(const QImage& image, const QRegion& regio
     const QRect inside = image.rect() & target.rect();
     uchar* const targetBits = target.bits();
     const qsizetype targetStride = target.bytesPerLine();
-    constexpr int PixelBytes = 4;
+    constexpr qsizetype PixelBytes = 4;
     for (const QRect& area : region) {
         const QRect copied = area & inside;
+        const qsizetype left = copied.left() * PixelBytes;
+        const auto rowBytes = static_cast<std::size_t>(copied.width() * PixelBytes);
         for (int y = copied.top(); y <= copied.bottom(); ++y)
-            std::memcpy(targetBits + y * targetStride + copied.left() * PixelBytes,
-                        image.constScanLine(y) + copied.left() * PixelBytes, std::size_t(copied.width()) * PixelBytes);
+            std::memcpy(targetBits + y * targetStride + left, image.constScanLine(y) + left, rowBytes);
     }
     return true;
 }

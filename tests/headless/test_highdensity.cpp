@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, HighDensity, testing::Values(TProgram::In
 
 struct TBlock {
     std::string Label;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which cppcheck does not follow
     TProgram Program;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which cppcheck does not follow
     TPoint Logical;
     TPixel Color;
 };

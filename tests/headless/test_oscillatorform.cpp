@@ -142,6 +142,7 @@ TEST_F(OscillatorForm, FirstTrailSegment)
 
 struct TScenePixel {
     std::string Label;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which cppcheck does not follow
     TPoint Point;
     TPixel Color;
 };
@@ -181,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Oscillator, ScenePixels,
 
 struct TCaption {
     std::string Label;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which cppcheck does not follow
     TRect Cell;
     TPixel Color;
 };

@@ -56,8 +56,10 @@ std::vector<std::string> Missing(const std::string& description, const std::vect
 
 struct TControlWords {
     std::string Path;
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which cppcheck does not follow
     std::string Name;
     // Words the description must hold: the range's ends, the unit, the keys.
+    // cppcheck-suppress unusedStructMember ; read through GetParam(), which cppcheck does not follow
     std::vector<std::string> Facts;
 };
 
@@ -122,7 +124,9 @@ TEST(ScreenReaderTexts, EveryControlAndArrowHasANameAndADescription)
 }
 
 struct TWindowWords {
+    // cppcheck-suppress unusedStructMember ; read in the loop over the windows, which cppcheck does not follow
     std::string Name;
+    // cppcheck-suppress unusedStructMember ; read in the loop over the windows, which cppcheck does not follow
     std::vector<std::string> Facts;
 };
 
