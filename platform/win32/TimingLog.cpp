@@ -32,10 +32,12 @@ void LogTiming(std::string_view what, long long count)
     FILETIME now;
     GetSystemTimePreciseAsFileTime(&now);
     const long long ticks = (static_cast<long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime) - UnixEpoch;
+    // As a double, exact to a fraction of a microsecond: finer than the three decimals written.
+    const double ms = static_cast<double>(ticks) / 1e4;
     char line[96];
-    const int length = count < 0 ? std::snprintf(line, sizeof line, "%.*s %.3f\n", static_cast<int>(what.size()), what.data(), ticks / 1e4)
+    const int length = count < 0 ? std::snprintf(line, sizeof line, "%.*s %.3f\n", static_cast<int>(what.size()), what.data(), ms)
                                  : std::snprintf(line, sizeof line, "%.*s %.3f %lld\n", static_cast<int>(what.size()),
-                                                 what.data(), ticks / 1e4, count);
+                                                 what.data(), ms, count);
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_ERROR_HANDLE), line, static_cast<DWORD>(length), &written, nullptr);
 }

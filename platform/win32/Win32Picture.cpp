@@ -118,7 +118,7 @@ void SavePictureAs(HWND owner, const TPicture& picture, const std::string& name,
     const std::wstring folder = PicturesFolder();
     std::vector<wchar_t> file(MAX_PATH * 4, L'\0');
     const std::wstring suggested = Utf16(name);
-    std::copy(suggested.begin(), suggested.begin() + std::min(suggested.size(), file.size() - 1), file.begin());
+    std::copy_n(suggested.begin(), std::min(suggested.size(), file.size() - 1), file.begin());
     const std::wstring title = Utf16("A kép mentése");
     static const wchar_t Filter[] = L"PNG-kép (*.png)\0*.png\0";
     OPENFILENAMEW dialog{};
