@@ -47,27 +47,61 @@ xcb_atom_t XClient::Atom(const char* name) const
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-xcb_window_t XClient::FindWindow(qint64 processId) const
+std::vector<xcb_window_t> XClient::TopLevelsOf(qint64 processId) const
 {
+    std::vector<xcb_window_t> windows;
     if (!connection_)
-        return XCB_WINDOW_NONE;
+        return windows;
     const xcb_atom_t pid = Atom("_NET_WM_PID");
     const auto tree = Owned(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr));
     if (!tree)
-        return XCB_WINDOW_NONE;
+        return windows;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        const auto attributes = Owned(xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-            continue;
         const auto property = Owned(xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, children[i], pid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
         if (property && xcb_get_property_value_length(property.get()) == 4
             && *static_cast<const std::uint32_t*>(xcb_get_property_value(property.get())) == processId)
-            return children[i];
+            windows.push_back(children[i]);
+    }
+    return windows;
+}
+
+xcb_window_t XClient::FindWindow(qint64 processId) const
+{
+    for (const xcb_window_t window : TopLevelsOf(processId)) {
+        const auto attributes = Owned(
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            return window;
     }
     return XCB_WINDOW_NONE;
+}
+
+QStringList XClient::DescribeWindowsOf(qint64 processId) const
+{
+    QStringList lines;
+    const xcb_atom_t name = Atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = Atom("UTF8_STRING");
+    for (const xcb_window_t window : TopLevelsOf(processId)) {
+        const auto attributes = Owned(
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+        const auto title = Owned(
+            xcb_get_property_reply(connection_, xcb_get_property(connection_, 0, window, name, utf8, 0, 256), nullptr));
+        const QString shown = !attributes ? QStringLiteral("gone")
+            : attributes->map_state == XCB_MAP_STATE_VIEWABLE ? QStringLiteral("shown")
+                                                               : QStringLiteral("not shown");
+        const QRect place = Geometry(window);
+        lines << QStringLiteral("window 0x%1, %2, %3 x %4, \"%5\"")
+                     .arg(window, 0, 16)
+                     .arg(shown)
+                     .arg(place.width())
+                     .arg(place.height())
+                     .arg(title ? QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(title.get())),
+                                                    xcb_get_property_value_length(title.get()))
+                                : QString());
+    }
+    return lines;
 }
 
 QRect XClient::Geometry(xcb_window_t window) const

@@ -9,10 +9,12 @@
 #pragma once
 
 #include <QRect>
+#include <QStringList>
 
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <vector>
 
 class XClient {
 public:
@@ -26,6 +28,9 @@ public:
 
     // The mapped top-level window of the process (by _NET_WM_PID), or XCB_WINDOW_NONE.
     xcb_window_t FindWindow(qint64 processId) const;
+    // The process's top-level windows, shown or not, a line each: its id, its state, its size
+    // and its title; for saying what keeps a program open.
+    QStringList DescribeWindowsOf(qint64 processId) const;
     // Where the window stands on the screen.
     QRect Geometry(xcb_window_t window) const;
 
@@ -44,6 +49,8 @@ public:
 
 private:
     xcb_atom_t Atom(const char* name) const;
+    // The top-level windows that say they are the process's (_NET_WM_PID), in stacking order.
+    std::vector<xcb_window_t> TopLevelsOf(qint64 processId) const;
     void FakeInput(std::uint8_t type, std::uint8_t detail, int x = 0, int y = 0);
 
     xcb_connection_t* connection_ = nullptr;

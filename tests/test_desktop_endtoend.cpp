@@ -10,6 +10,8 @@
 #include "tests/StormSeed.h"
 #include "tests/XClient.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 #include <QTest>
@@ -50,6 +52,21 @@ xcb_window_t TestDesktopEndToEnd::WindowOf(const DemoRun& demo) const
     }
     QTest::qWait(300);
     return window;
+}
+
+// Where each thread of the process waits in the kernel (its wait channel), a line each.
+QStringList ThreadsWaiting(qint64 processId)
+{
+    QStringList lines;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(processId));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile wchan(tasks.filePath(task + QStringLiteral("/wchan")));
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (wchan.open(QIODevice::ReadOnly) && comm.open(QIODevice::ReadOnly))
+            lines << QStringLiteral("thread %1 (%2) waits in %3")
+                         .arg(task, QString::fromLocal8Bit(comm.readAll()).trimmed(), QString::fromLocal8Bit(wchan.readAll()));
+    }
+    return lines;
 }
 
 // Keycodes of Xvfb's keyboard.
@@ -144,7 +161,13 @@ void TestDesktopEndToEnd::closingEndsTheProgramWithStatusZero()
     const QString ending = demo.Ending(20000);
     // Nothing went wrong on the way that Qt (or the sanitizer) would have reported.
     const QStringList errors = demo.ErrorOutput();
-    QVERIFY2(ending == QLatin1String("exit status 0"), qPrintable(ending + u'\n' + errors.join(u'\n')));
+    // Still running: its windows say what holds it open (a dialog, a menu, a window shown again),
+    // and where its threads wait, whether it is stuck or waiting for events.
+    const QStringList windows = ending == QLatin1String("still running")
+        ? x_->DescribeWindowsOf(demo.ProcessId()) + ThreadsWaiting(demo.ProcessId())
+        : QStringList();
+    QVERIFY2(ending == QLatin1String("exit status 0"),
+             qPrintable(ending + u'\n' + windows.join(u'\n') + u'\n' + errors.join(u'\n')));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
 }
 
