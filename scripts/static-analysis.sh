@@ -101,7 +101,7 @@ done
 # Every benchmark takes Google Benchmark's state by non-const reference, as the loop over it
 # calls its non-const begin(); cppcheck does not see that (constParameterCallback).
 echo "cppcheck: ${folders[*]}"
-cppcheck --quiet --error-exitcode=1 --inline-suppr --std=c++20 --language=c++ --library=qt --library=googletest \
+cppcheck -j "$(nproc)" --quiet --error-exitcode=1 --inline-suppr --std=c++20 --language=c++ --library=qt --library=googletest \
     --enable=warning,style,performance,portability --suppress=missingIncludeSystem \
     --suppress='constParameterCallback:bench/*' \
     -i tests/web/node_modules \
