@@ -13,8 +13,8 @@
 #   - cppcheck over all our source folders (not the npm packages the browser tests install),
 #     with Qt's and googletest's macros known to it (their library files).
 # Run it after building every workflow preset (scripts/test.sh does), or alone:
-#   for p in $(cmake --workflow --list-presets | sed -n 's/^  "\(.*\)".*/\1/p'); do
-#       cmake --preset $p && cmake --build --preset $p; done && scripts/static-analysis.sh [--all]
+#   for p in $(scripts/workflows.sh); do cmake --preset $p && cmake --build --preset $p; done
+#   scripts/static-analysis.sh [--all]
 # Silence a finding only in place, with its reason: `// NOLINT(check): reason` for clang-tidy,
 # `// cppcheck-suppress id ; reason` on the line before for cppcheck.
 #
@@ -59,7 +59,7 @@ cross_arguments() {
 }
 
 status=0
-mapfile -t workflows < <(cmake --workflow --list-presets | sed -n 's/^  "\([^"]*\)".*/\1/p')
+mapfile -t workflows < <(scripts/workflows.sh)
 declare -A tidied_front_ends=()
 for workflow in "${workflows[@]}"; do
     build=build/$workflow

@@ -20,7 +20,7 @@ fi
 scripts/install-deps.sh web browsers windows wine
 # Every front end's workflows (platform/*/Presets.json), in the order CMakePresets.json takes
 # them: each configured, built and tested.
-mapfile -t workflows < <(cmake --workflow --list-presets | sed -n 's/^  "\([^"]*\)".*/\1/p')
+mapfile -t workflows < <(scripts/workflows.sh)
 [ ${#workflows[@]} -gt 0 ] || { echo "test.sh: no workflow presets found" >&2; exit 1; }
 for workflow in "${workflows[@]}"; do
     echo "== $workflow"
