@@ -20,6 +20,14 @@ if(DEMOS_HARDENING)
     add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
 
+# gold links a Qt program in a quarter of the time ld takes, and there are some fifty of them
+# with the tests; it comes with binutils where the distribution still ships it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold DEMOS_HAVE_GOLD)
+if(DEMOS_HAVE_GOLD)
+    add_link_options(-fuse-ld=gold)
+endif()
+
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 qt_standard_project_setup()
 include("${CMAKE_CURRENT_LIST_DIR}/DesktopProgram.cmake")
