@@ -6,8 +6,8 @@
 # desktop's release and asan (AddressSanitizer + UndefinedBehaviorSanitizer) builds, window
 # tests on the offscreen platform and end-to-end tests on Xvfb, the headless front end's tests
 # in both; the pages (web, with Emscripten) in headless Chromium, Firefox ESR and WebKitGTK; the
-# Windows edition (windows, with mingw-w64) under Wine on Xvfb. Then the static analysis of our
-# code (clang-tidy, cppcheck) over the release build.
+# Windows edition (windows, with mingw-w64) under Wine on Xvfb. The static analysis of our code
+# (clang-tidy, cppcheck) over every front end's build runs beside the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,12 +19,30 @@ fi
 
 scripts/install-deps.sh web browsers windows wine
 # Every front end's workflows (platform/*/Presets.json), in the order CMakePresets.json takes
-# them: each configured, built and tested.
+# them, each with a configure, build and test preset of its name: all built first, then tested.
 mapfile -t workflows < <(scripts/workflows.sh)
 [ ${#workflows[@]} -gt 0 ] || { echo "test.sh: no workflow presets found" >&2; exit 1; }
 for workflow in "${workflows[@]}"; do
-    echo "== $workflow"
-    cmake --workflow --preset "$workflow"
+    echo "== $workflow: build"
+    cmake --preset "$workflow"
+    cmake --build --preset "$workflow"
 done
+
+# The static analysis reads every build, so it can start now; it runs beside the tests at the
+# lowest priority, on the processor time they leave while they wait on displays, browsers and
+# Wine, and gives it back whenever they want it.
+analysis_log=$(mktemp)
+setsid --wait nice -n 19 scripts/static-analysis.sh >"$analysis_log" 2>&1 &
+analysis=$!
+trap 'kill -- -$analysis 2>/dev/null || true; rm -f "$analysis_log"' EXIT
+
+for workflow in "${workflows[@]}"; do
+    echo "== $workflow: tests"
+    ctest --preset "$workflow"
+done
+
 echo "== static analysis"
-scripts/static-analysis.sh
+analysis_status=0
+wait "$analysis" || analysis_status=$?
+cat "$analysis_log"
+exit "$analysis_status"
