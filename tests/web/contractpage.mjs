@@ -233,11 +233,13 @@ export class ChromiumDriver extends PageDriver {
 // builds it: the role an element is given (its role attribute, else its kind's own), its name
 // (aria-labelledby, aria-label, its label elements, its own text where its role takes its name
 // from it, its title), its value (a box's text, a check box's state, a spin button's
-// aria-valuetext or aria-valuenow). An element hidden, or under aria-hidden, is told of as
-// nothing.
+// aria-valuetext or aria-valuenow). An element not rendered, made invisible or under
+// aria-hidden is told of as nothing.
 function exposedToScreenReaders(selector) {
   const element = document.querySelector(selector);
-  if (!element || element.closest('[hidden], [aria-hidden="true"]')) return { name: '', role: 'none', value: '' };
+  if (!element || !element.checkVisibility({ visibilityProperty: true }) || element.closest('[aria-hidden="true"]')) {
+    return { name: '', role: 'none', value: '' };
+  }
   const implicitRole = () => {
     if (element.tagName === 'INPUT') return { text: 'textbox', checkbox: 'checkbox', number: 'spinbutton' }[element.type] ?? element.type;
     if (element.tagName === 'BUTTON') return 'button';
