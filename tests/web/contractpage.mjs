@@ -56,6 +56,9 @@ class PageDriver {
   // Kinds of step this browser's driver cannot perform, each with why.
   static cannot = {};
 
+  // What the browser is given once, before its pages are opened.
+  static async prepare() {}
+
   constructor(page) {
     this.page = page;
     this.sinceLastPress = 0;
@@ -281,8 +284,6 @@ export class FirefoxDriver extends PageDriver {
     drop: 'Firefox drops nothing through WebDriver BiDi\'s input',
   };
 
-  static async prepare() {}
-
   async withControl(keys) {
     await this.page.keyboard.down('Control');
     try {
@@ -342,7 +343,7 @@ export function contractSuite(Driver) {
         }
         // Every other step was done and checked, and a fault in them fails the case; with a
         // step missing, it is not a pass.
-        if (passedOver.length) t.skip(`passed over ${passedOver.join('; ')}`);
+        if (passedOver.length) t.skip(`every other step done and checked; passed over ${passedOver.join('; ')}`);
       });
     }
   });
