@@ -5,7 +5,7 @@
 // of tests/contract/contract.txt, compiled in, read into cases, and each case registered as a
 // GoogleTest test that runs it through a driver of the front end. A driver does what a user
 // does with its platform's real input and reads what its platform shows; the cases say what
-// must follow. The page's driver reads the same table in JavaScript (tests/web/contract.test.mjs).
+// must follow. The page's drivers read the same table in JavaScript (tests/web/contractpage.mjs).
 #pragma once
 
 #include <functional>

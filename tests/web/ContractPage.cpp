@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The PhysicsDemos developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The contract's form as a page, for the page's driver of the contract's suite
-// (contract.test.mjs), which reads the form's own picture through contract_pixel to compare
+// The contract's form as a page, for the page's drivers of the contract's suite
+// (contractpage.mjs), which reads the form's own picture through contract_pixel to compare
 // it with what the canvas shows.
 #include "platform/core/Application.h"
 #include "tests/contract/ContractForm.h"
