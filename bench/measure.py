@@ -23,15 +23,6 @@ Every figure comes from this run, on virtual displays (Xvfb) of its own:
   bare window idle, with no timer at all, the display server counted on both sides;
 - DrawPanels a frame (bench/bench_panels) against the same three panels drawn with matplotlib
   (bench/matplotlib_panels.py);
-- the browser edition's pages (build/web/pages) in headless Chromium (bench/web/measure-pages.mjs):
-  their bytes, raw and gzipped, against the budget; navigation to the first picture on the
-  canvas, taken as the desktop's start-up is; the renderer main thread's time a tick (Chrome's trace),
-  and its share of a core while the page stands paused beside the bare page standing idle; ticks a second in real time,
-  at normal CPU speed and slowed four times. The references are the timer's rate and a bare page
-  (bench/web/bare.html) of the same size that puts its picture once, or puts at the demo's rate a
-  square of as many pixels as the demo changes a tick; the interference page fitted to a
-  projector's 1920 x 1080 is measured beside the bare page of that size putting as many pixels
-  as the page itself counts changing a tick at that zoom.
 
 Every row with a goal says whether this run met it: CPU at most 1.25 times the changed-pixel
 floor, a paused window at most 1.1 times an idle one, start-up at most 1.3 times the bare
@@ -39,7 +30,9 @@ window's, a page's first picture at most 1.5 times the bare page's (the site's, 
 within the budget, ticks a second within 0.5 % of the timer's rate. The goals are fixed here,
 never fitted to a figure: a row that misses one says so.
 
-Called by scripts/bench.sh, which builds the release and web presets first.
+Called by scripts/bench.sh after it builds the release preset: the desktop front end's driver.
+The other front ends' drivers (bench/web/measure.py, bench/win32/measure.py) take from here
+the count of the pixels a demo changes, the table and the goals.
 """
 
 import json
@@ -55,19 +48,29 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-BUILD = ROOT / "build" / "release"
-FLOOR = BUILD / "bench" / "floor_window"
-CLICK = BUILD / "bench" / "click_window"
-MEASURE_PAGES = ROOT / "bench" / "web" / "measure-pages.mjs"
-PAGE_BUDGET = 250_000  # bytes a page may take
 
 # Ticks are counted from the first timer event, as the programs log them; the ranges lie well
 # after start-up. The interference range is one whole run of the packets (200 ticks); the
 # oscillator's starts after its first turn, when the trail is drawn over itself.
 DEMOS = {
-    "interference": {"program": BUILD / "Rividuzivozer" / "Rividuzivozer", "rate": 20, "ticks": (21, 220)},
-    "oscillator": {"program": BUILD / "Vavedivurar" / "Vavedivurar", "rate": 100, "ticks": (401, 600)},
+    "interference": {"name": "Rividuzivozer", "rate": 20, "ticks": (21, 220)},
+    "oscillator": {"name": "Vavedivurar", "rate": 100, "ticks": (401, 600)},
 }
+
+
+def use_build(build):
+    """Measures the programs and floors of this build folder."""
+    global BUILD, FLOOR, CLICK
+    BUILD = build
+    FLOOR = BUILD / "bench" / "floor_window"
+    CLICK = BUILD / "bench" / "click_window"
+    for facts in DEMOS.values():
+        facts["program"] = BUILD / facts["name"] / facts["name"]
+
+
+# The release build's, unless measure.py is told another; the other front ends' drivers count
+# the pixels a demo changes with it.
+use_build(ROOT / "build" / "release")
 
 TICK_RULE = "demos.timer.debug=true"
 PAINT_RULE = "qt.widgets.painting=true"  # its messages are of the info level
@@ -451,80 +454,7 @@ def format_value(value, unit):
     return f"{value:,.0f}"
 
 
-def figure(value):
-    """A figure of measure-pages.mjs: null, where it could not be measured, is NaN."""
-    return math.nan if value is None else float(value)
-
-
-def site_rows(table, results, folders):
-    """The site's bytes beside the single-file pages': each demo's page with its WebAssembly, and
-    the whole site (index, pages, WebAssembly, worker, manifest, icons, pictures, licence)."""
-    for packed, label in (("raw", ""), ("gzip", "gzip -9, ")):
-        for demo, pages in results.items():
-            name = pages["page"].removesuffix(".html")
-            table.add(f"site bytes, {label}{demo} ({name}.html + {name}.wasm)", float(pages["siteBytes"][packed]),
-                      float(pages["bytes"][packed]), "the single-file page", unit="B")
-        site, single = folders["site"], folders["pages"]
-        table.add(f"site bytes, {label}all {len(site['files'])} files", float(site[packed]), float(single[packed]),
-                  f"the single-file pages and their index ({len(single['files'])} files)", unit="B")
-
-
-def page_rows(table, changed):
-    """The rows of the browser edition's pages; returns what went wrong in measuring them."""
-    run = subprocess.run(["node", MEASURE_PAGES] + [f"{demo}={changed[demo]:.0f}" for demo in DEMOS],
-                         capture_output=True, text=True)
-    if run.returncode != 0:
-        return [f"bench/web/measure-pages.mjs failed: {run.stderr.strip()}"]
-    results = json.loads(run.stdout)
-    fitted = results.pop("fitted")
-    folders = results.pop("folders")
-    notes = []
-    for demo, pages in results.items():
-        name = f"{demo} ({pages['page']})"
-        table.add(f"page bytes, {name}", float(pages["bytes"]["raw"]), float(PAGE_BUDGET), "the budget of 250 KB",
-                  unit="B", goal=BUDGET_GOAL)
-        table.add(f"page bytes, gzip -9, {name}", float(pages["bytes"]["gzip"]), float(PAGE_BUDGET),
-                  "the budget of 250 KB", unit="B", goal=BUDGET_GOAL)
-    site_rows(table, results, folders)
-    for demo, pages in results.items():
-        pictures = pages["firstPictureMs"]
-        table.add(f"page: navigation to first picture, less the first tick's wait, {demo}", figure(pictures["page"]) / 1000,
-                  figure(pictures["bare"]) / 1000, "bare page, its canvas put once", unit="ms", goal=PAGE_PICTURE_GOAL)
-        table.add(f"site: navigation to first picture at the first visit, less the first tick's wait, {demo}",
-                  figure(pictures["site"]) / 1000, figure(pictures["bare"]) / 1000,
-                  "bare page, its canvas put once", unit="ms", goal=SITE_PICTURE_GOAL)
-    for demo, pages in results.items():
-        ticks = pages["mainThreadUsPerTick"]
-        table.add(f"page: main-thread time a tick, {demo}", figure(ticks["page"]), figure(ticks["bare"]),
-                  f"bare page, one square of {changed[demo]:.0f} px a tick", unit="us", goal=CPU_GOAL)
-    paused_rows(table, results)
-    ticks = fitted["mainThreadUsPerTick"]
-    size = f"{fitted['viewport']['width']} x {fitted['viewport']['height']}"
-    table.add(f"page: main-thread time a tick, interference fitted to {size} (zoom {figure(fitted['zoom']):.2f})",
-              figure(ticks["page"]), figure(ticks["bare"]),
-              f"bare page of {size}, one square of {figure(fitted['changedPixels']):.0f} px a tick "
-              "(the page's own count at that zoom)", unit="us", goal=CPU_GOAL)
-    for demo, pages in results.items():
-        rates = pages["ticksPerSecond"]
-        table.add(f"page: ticks a second, {demo}", figure(rates["normal"]), float(rates["rate"]), "the timer's rate",
-                  unit="/s", goal=TICKS_GOAL)
-        table.add(f"page: ticks a second, CPU slowed {rates['slowdown']}x, {demo}", figure(rates["slowed"]),
-                  float(rates["rate"]), "the timer's rate", unit="/s", goal=TICKS_GOAL)
-    for demo, pages in list(results.items()) + [("fitted", fitted)]:
-        notes += [f"{pages['page']}: {error}" for error in pages["errors"]]
-        notes += [f"bare page beside {pages['page']}: {error}" for error in pages["bareErrors"]]
-    return notes
-
-
-def paused_rows(table, results):
-    """A paused page's main-thread share of a core beside the bare page standing idle."""
-    for demo, pages in results.items():
-        share = pages["pausedMainThreadShare"]
-        table.add(f"page: paused page's main-thread CPU, {demo}", figure(share["page"]), figure(share["bare"]),
-                  "idle bare page, its canvas put once", unit="%", goal=PAUSED_GOAL)
-
-
-PARTS = ("instructions", "pixels", "cpu", "startup", "frames", "pages")
+PARTS = ("instructions", "pixels", "cpu", "startup", "frames")
 
 
 def measure(rounds, startups, parts):
@@ -586,15 +516,10 @@ def measure(rounds, startups, parts):
 
     if "frames" in parts:
         frame_rows(table)
-    notes = page_rows(table, changed) if "pages" in parts else []
     if {"instructions", "cpu"} & set(parts):
         print("CPU rows count the display server's CPU (Xvfb's) where they say 'and Xvfb', on both sides;")
         print("instructions rows count the program alone, and Xvfb's instructions rows the display server alone.\n")
     table.print()
-    if notes:
-        print("\nWhile measuring the pages:")
-        for note in notes:
-            print(f"  {note}")
 
 
 def frame_rows(table):
@@ -610,8 +535,12 @@ def frame_rows(table):
 
 
 def main():
-    """measure.py [PART ...]: only the parts named (of PARTS), or all of them."""
-    parts = sys.argv[1:] or PARTS
+    """measure.py [BUILD] [PART ...]: the release build's folder (build/release), and only the
+    parts named (of PARTS), or all of them."""
+    arguments = sys.argv[1:]
+    if arguments and arguments[0] not in PARTS:
+        use_build(Path(arguments.pop(0)).resolve())
+    parts = arguments or PARTS
     unknown = set(parts) - set(PARTS)
     if unknown:
         sys.exit(f"measure.py: no part named {', '.join(sorted(unknown))}; the parts are {', '.join(PARTS)}")

@@ -22,7 +22,9 @@ preset's test session (tests/win32/wine-session.sh), with Wine's server kept run
 The programs log their ticks and paints with DEMOS_TIMING_LOG=1 (platform/win32/TimingLog.h).
 Each row with a goal says whether it was met, with bench/measure.py's goals.
 
-Called by scripts/bench.sh, which builds the windows preset and starts its Wine session first.
+measure.py [BUILD]: the windows preset's build folder (build/windows), whose Wine session this
+starts (and stops after) if it is not running. Called by scripts/bench.sh after it builds the
+windows and release presets: the Windows front end's driver.
 """
 
 import math
@@ -36,7 +38,8 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
-BUILD = ROOT / "build" / "windows"
+# The windows preset's build folder, named on the command line (build/windows if not).
+BUILD = Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else ROOT / "build" / "windows"
 SESSION = BUILD / "wine"
 FLOOR = BUILD / "bench" / "win32" / "floor_window.exe"
 BUDGET = 1 << 20
@@ -188,6 +191,16 @@ def main():
     began = time.monotonic()
     with DESKTOP["Display"]() as display:
         changed = {demo: DESKTOP["changed_pixels"](demo, display) for demo in DEMOS}
+    session = ROOT / "tests" / "win32" / "wine-session.sh"
+    subprocess.run([session, "start", SESSION], check=True)
+    try:
+        measure(startups, rounds, changed)
+    finally:
+        subprocess.run([session, "stop", SESSION], check=True)
+    print(f"\n(measured in {time.monotonic() - began:.0f} s)")
+
+
+def measure(startups, rounds, changed):
     server = subprocess.Popen(["wineserver", "-p", "-f"], env=environment())
     table = DESKTOP["Table"]("figure (Windows edition, under Wine)", "floor")
     try:
@@ -233,7 +246,6 @@ def main():
 
     print("CPU rows count Wine's server's and the display's (Xvfb's) CPU where they say so, on both sides.\n")
     table.print()
-    print(f"\n(measured in {time.monotonic() - began:.0f} s)")
 
 
 if __name__ == "__main__":

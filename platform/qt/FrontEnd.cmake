@@ -34,6 +34,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/DesktopProgram.cmake")
 
 set(DEMOS_FRONT_END_TESTS tests)
 set(DEMOS_FRONT_END_BENCHMARKS bench)
+set(DEMOS_FRONT_END_BENCH_DRIVER bench/measure.py)
 
 # The program's executable: its start-up `source`, its window's library, and the front end.
 function(add_demo_executable target source window)

@@ -18,6 +18,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/Scorm.cmake")
 
 set(DEMOS_FRONT_END_TESTS tests/web)
 set(DEMOS_FRONT_END_BENCHMARKS "")
+set(DEMOS_FRONT_END_BENCH_DRIVER bench/web/measure.py)
 
 # The program's executable: its start-up `source`, its window's library, and the front end.
 function(add_demo_executable target source window)

@@ -21,6 +21,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/WindowsDeliverables.cmake")
 
 set(DEMOS_FRONT_END_TESTS tests/win32)
 set(DEMOS_FRONT_END_BENCHMARKS bench/win32)
+set(DEMOS_FRONT_END_BENCH_DRIVER bench/win32/measure.py)
 
 # The program's executable: its start-up `source`, its window's library, and the front end.
 function(add_demo_executable target source window)
