@@ -194,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         TFragmentCase{"#frekvencia=320&frekvencia=330&fazis=0", {{"fazis", 0}}, {}},
         TFragmentCase{"#hangero=11&frekvencia=210", {{"frekvencia", 210}}, {}},
         TFragmentCase{"#veletlen=0&zoom=9", {{"veletlen", 0}}, {}},
+        TFragmentCase{"#frekvencia=320&fazis=190", {{"frekvencia", 320}}, {}},
+        TFragmentCase{"#frekvencia=abc&veletlen=1", {{"veletlen", 1}}, {}},
+        TFragmentCase{"#veletlen=igen&fazis=-180", {{"fazis", -180}}, {}},
+        TFragmentCase{"#szin=kek&frekvencia=500", {{"frekvencia", 500}}, {}},
         TFragmentCase{"#&&=&frekvencia", {}, {}},
         TFragmentCase{"", {}, {}}));
 

@@ -72,13 +72,9 @@ const Setups = [
   ['#frekvencia=320&fazis=90&veletlen=1&zoom=2', ['320', '90'], true, 2, '#frekvencia=320&veletlen=1&zoom=2'],
   ['#zoom=2&fazis=-30', ['300', '-30'], false, 2, '#frekvencia=300&fazis=-30&zoom=2'],
   ['', ['300', '180'], false, 1, '#frekvencia=300&fazis=180'],
-  // A bad pair is passed over: off the step, out of range, malformed, unknown, given twice.
+  // A bad pair is passed over and the rest stand (which pairs are bad is the core's reading of
+  // the address, tested on the headless front end: tests/headless/test_startsetup.cpp).
   ['#frekvencia=325&fazis=90', ['300', '90'], false, 1, '#frekvencia=300&fazis=90'],
-  ['#frekvencia=320&fazis=190', ['320', '180'], false, 1, '#frekvencia=320&fazis=180'],
-  ['#frekvencia=abc&veletlen=1', ['300', '180'], true, 1, '#frekvencia=300&veletlen=1'],
-  ['#veletlen=igen&fazis=-180', ['300', '-180'], false, 1, '#frekvencia=300&fazis=-180'],
-  ['#szin=kek&frekvencia=500', ['500', '180'], false, 1, '#frekvencia=500&fazis=180'],
-  ['#frekvencia=320&frekvencia=330&fazis=10', ['300', '10'], false, 1, '#frekvencia=300&fazis=10'],
 ];
 
 // The arrow or box clicked on a page opened with a fragment, and the address after the click.
