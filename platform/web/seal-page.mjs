@@ -47,6 +47,7 @@ export function seal(html, { wasm, fromSite = [] }) {
 // Its comments stay in the source.
 const compileEarly = readFileSync(new URL('compile-early.js', import.meta.url), 'utf8')
   .split('\n').filter((line) => !line.startsWith('//')).join('\n').trim();
+export const compileEarlyScript = `<script>${compileEarly}</script>\n`;
 
 function moveWebAssembly(html) {
   const literal = /wasmBinaryFile\s*=\s*"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
@@ -55,7 +56,7 @@ function moveWebAssembly(html) {
   const script = html.lastIndexOf('<script>');
   const moved = html.replace(literal, 'wasmBinaryFile="data:application/octet-stream;base64,"');
   return moved.slice(0, script) + `<script type="application/octet-stream" id="webassembly">${found[1]}</script>\n` +
-         `<script>${compileEarly}</script>\n` + moved.slice(script);
+         compileEarlyScript + moved.slice(script);
 }
 
 function main(mode, rest) {
