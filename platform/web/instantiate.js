@@ -8,9 +8,10 @@
 // (platform/web/compile-early.js); elsewhere it is decoded here. A page of the site
 // (platform/web/site/make-site.mjs) has a file of its own instead, which the element, a preload
 // link, names: it is compiled while it downloads (from the head on, by the same script), or
-// once downloaded where the server does not call it WebAssembly. Where the browser will not compile it, the page shows its sentence for a
-// browser without WebAssembly; where the file cannot be downloaded at all (no network on a first
-// visit, or the site opened as files), the site's sentence for that.
+// once downloaded where the server does not call it WebAssembly. Where the browser will not
+// compile it, the page shows its sentence for a browser without WebAssembly; where the file
+// cannot be downloaded at all (no network on a first visit, or the site opened as files), the
+// site's sentence for that.
 Module['instantiateWasm'] = function(imports, done) {
   var source = document.getElementById('webassembly');
   var refused = 'no-webassembly';
