@@ -294,6 +294,9 @@ void TRetainedPlot::MakeBackground(const TCanvas& canvas, const TRect& area,
     for (int margin = static_cast<int>(std::ceil(ratio));; margin *= 2) {
         const TDeviceRect device = Grown(raster::ToDevice(area, ratio), margin);
         TRecordedPicture made(device.Size(), ratio, 0, device.TopLeft());
+        // Never shown, so all of it counts as changed from the start: its drawing then copies
+        // no tiles to find out what it undid.
+        TChangeRecord(made, TChangeRecord::Final).Add(made.Area());
         TCanvas background(made);
         drawBackground(background);
         background_ = std::move(made).Release();

@@ -28,6 +28,7 @@ function(add_web_site)
     add_custom_command(OUTPUT "${WEB_SITE_FOLDER}/service-worker.js"
         COMMAND "${NODE}" "${maker}" site "${WEB_SITE_FOLDER}" "${RSVG_CONVERT}" "${licence}" ${demos}
         DEPENDS ${targets} ${inputs} "${maker}" "${licence}" "${WEB_PAGE_SOURCES}/seal-page.mjs"
+                "${WEB_PAGE_SOURCES}/compile-early.js"
                 "${WEB_PAGE_SOURCES}/site/Index.html.in" "${WEB_PAGE_SOURCES}/site/service-worker.js"
         COMMENT "Making the site of the pages"
         VERBATIM)

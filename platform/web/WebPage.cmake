@@ -16,7 +16,8 @@ set(WEB_PAGE_SOURCES "${PROJECT_SOURCE_DIR}/platform/web")
 function(make_sealed_page target folder shell icon)
     set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${folder}")
     target_link_options(${target} PRIVATE "SHELL:--shell-file ${shell}")
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${shell}" "${WEB_PAGE_SOURCES}/seal-page.mjs"
+                                                             "${WEB_PAGE_SOURCES}/compile-early.js")
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND "${NODE}" "${WEB_PAGE_SOURCES}/seal-page.mjs" page "$<TARGET_FILE:${target}>" "${icon}"
         COMMENT "Sealing ${target}.html: its icon and its Content-Security-Policy"

@@ -42,7 +42,13 @@ export function seal(html, { wasm, fromSite = [] }) {
 
 // The WebAssembly, base64 in a string of the script, goes to an element of its own before it,
 // which the browser neither parses nor compiles as script (platform/web/instantiate.js reads
-// it): a page starts sooner without a script of a hundred thousand characters to compile.
+// it): a page starts sooner without a script of a hundred thousand characters to compile. The
+// script that starts compiling it follows the element (platform/web/compile-early.js).
+// Its comments stay in the source.
+const compileEarly = readFileSync(new URL('compile-early.js', import.meta.url), 'utf8')
+  .split('\n').filter((line) => !line.startsWith('//')).join('\n').trim();
+export const compileEarlyScript = `<script>${compileEarly}</script>\n`;
+
 function moveWebAssembly(html) {
   const literal = /wasmBinaryFile\s*=\s*"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/;
   const found = html.match(literal);
@@ -50,7 +56,7 @@ function moveWebAssembly(html) {
   const script = html.lastIndexOf('<script>');
   const moved = html.replace(literal, 'wasmBinaryFile="data:application/octet-stream;base64,"');
   return moved.slice(0, script) + `<script type="application/octet-stream" id="webassembly">${found[1]}</script>\n` +
-         moved.slice(script);
+         compileEarlyScript + moved.slice(script);
 }
 
 function main(mode, rest) {

@@ -16,7 +16,7 @@ import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { escapeHtml, seal } from '../seal-page.mjs';
+import { compileEarlyScript, escapeHtml, seal } from '../seal-page.mjs';
 
 const sources = fileURLToPath(new URL('.', import.meta.url));
 const worker = 'service-worker.js';
@@ -53,9 +53,13 @@ function sitePage(singleFile, folder) {
   const found = html.match(embedded);
   if (!found) throw new Error(`no WebAssembly in ${singleFile}`);
   writeFileSync(join(folder, `${name}.wasm`), Buffer.from(found[1], 'base64'));
-  html = html.replace(embedded, '')
+  if (!html.includes(compileEarlyScript)) throw new Error(`no script that compiles the WebAssembly early in ${singleFile}`);
+  // The script that compiles the WebAssembly goes right after the link, so that the file is
+  // compiled as it downloads, while the rest of the page is read.
+  html = html.replace(embedded, '').replace(compileEarlyScript, '')
     .replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/,
-             `<!--content-security-policy-->\n<link rel="preload" id="webassembly" href="${name}.wasm" as="fetch" crossorigin>`)
+             `<!--content-security-policy-->\n<link rel="preload" id="webassembly" href="${name}.wasm" as="fetch" crossorigin>\n` +
+             compileEarlyScript.trim())
     .replace('</head>', `${siteHead}\n</head>`)
     .replace(/(<p class="message" id="no-webassembly" hidden>.*<\/p>)/,
              '$1\n<p class="message" id="not-downloaded" hidden>A bemutató nem töltődött le: a webhelyet először ' +
