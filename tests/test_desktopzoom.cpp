@@ -47,6 +47,7 @@ private slots:
     void dotsLeaveNothingBehindAtAnyZoom();
     void maximisedWindowKeepsItsSize();
     void windowGrownPastTheScreenStaysOnIt();
+    void keysQueuedBeforeTheCloseLeaveItClosed();
     void screenReadersHearTheSameAtEveryZoom();
 
 private:
@@ -287,6 +288,22 @@ void TestDesktopZoom::windowGrownPastTheScreenStaysOnIt()
                                                                          .arg(window.y())
                                                                          .arg(window.width())
                                                                          .arg(window.height())));
+}
+
+// A key the desktop sent before the window was closed reaches it after: the window stays closed
+// (F11 showed it again in full screen, and the program ran on with no way to close it).
+void TestDesktopZoom::keysQueuedBeforeTheCloseLeaveItClosed()
+{
+    QWidget& window = qt::Widget(*form_);
+    QWidget* focus = window.focusWidget();
+    QVERIFY(focus);
+    QVERIFY(window.close());
+    for (const Qt::Key key : {Qt::Key_F11, Qt::Key_Plus, Qt::Key_0}) {
+        QTest::keyClick(focus, key, key == Qt::Key_F11 ? Qt::NoModifier : Qt::ControlModifier);
+        QApplication::processEvents();
+        QVERIFY2(!window.isVisible(), qPrintable(QKeySequence(key).toString()));
+    }
+    QCOMPARE(qt::Window(*form_).Zoom(), 1.0);
 }
 
 void TestDesktopZoom::screenReadersHearTheSameAtEveryZoom()

@@ -249,6 +249,10 @@ bool TQtWindow::event(QEvent* event)
 // the form's.
 void TQtWindow::keyPressEvent(QKeyEvent* event)
 {
+    // A key sent before the window was closed may come after: a closed window takes none, or F11
+    // would show it again and Ctrl+S open a dialog, and the program would not end.
+    if (!isVisible())
+        return;
     const TKey key = KeyOf(event);
     const TKeyModifiers modifiers = ModifiersOf(event);
     if (const auto command = zoom_.CommandFor(key, modifiers)) {
