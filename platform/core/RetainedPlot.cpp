@@ -26,30 +26,27 @@ void Include(TSpan& rows, int a, int b)
 
 // The rows of the points of a line from `from` to `to` (from.X <= to.X) at each x, as
 // raster::WalkLine steps them, added to rows (indexed from x = firstX, each NoneYet() or
-// not empty).
+// not empty). Worked out a column at a time rather than a point at a time: in each column the
+// walk takes some steps along y alone, as many as its error allows, then one across, with a
+// step along y too where the error says so. A test holds this to WalkLine for every height.
 void AddSegment(TDevicePoint from, TDevicePoint to, int firstX, TSpan* rows)
 {
-    TSpan& start = rows[from.X - firstX];
-    switch (to.X - from.X) {
-    case 0:
-        Include(start, from.Y, to.Y);
-        return;
-    case 1: {
-        // Bresenham's line to the next column takes its one step across after (steps - 1) / 2
-        // steps down or up (none for a flat step): those points stand in the first column, the
-        // rest in the second. A test holds this to WalkLine for every height.
-        const int dy = to.Y - from.Y;
-        const int steps = std::abs(dy);
-        const int across = steps == 0 ? 0 : (steps - 1) / 2;
-        const int lastBefore = from.Y + (dy < 0 ? -across : across);
-        const int firstAfter = steps == 0 ? to.Y : lastBefore + (dy < 0 ? -1 : 1);
-        Include(start, from.Y, lastBefore);
-        Include(rows[to.X - firstX], firstAfter, to.Y);
-        return;
+    const int dx = to.X - from.X;
+    const int dy = -std::abs(to.Y - from.Y);
+    const int stepY = from.Y < to.Y ? 1 : -1;
+    int error = dx + dy;
+    int y = from.Y;
+    for (TSpan *column = rows + (from.X - firstX), *last = rows + (to.X - firstX); column < last; ++column) {
+        // WalkLine steps along y alone while 2 * error < dy, each step adding dx to the error.
+        const int alone = 2 * error < dy ? (dy - 2 * error + 2 * dx - 1) / (2 * dx) : 0;
+        error += alone * dx;
+        const int lastY = y + stepY * alone;
+        Include(*column, y, lastY);
+        const bool alongYToo = 2 * error <= dx;
+        error += dy + (alongYToo ? dx : 0);
+        y = lastY + (alongYToo ? stepY : 0);
     }
-    default:
-        raster::WalkLine(from, to, [&](int x, int y) { rows[x - firstX] = Including(rows[x - firstX], y); });
-    }
+    Include(rows[to.X - firstX], y, to.Y);
 }
 
 // The rows of `a` that `b` leaves: above it and below it.
@@ -160,13 +157,15 @@ TCurveRows TCurveRows::Of(std::span<const TDevicePoint> points, raster::TPenSqua
     // is covered by the points from x = c + offset - size + 1 to x = c + offset.
     curve.first = firstX - pen.offset;
     curve.rows.resize(std::size_t(lastX - firstX) + std::size_t(pen.size));
-    for (int i = 0; i < static_cast<int>(curve.rows.size()); ++i) {
+    const TSpan* const path = pathRows.data();
+    TSpan* const rows = curve.rows.data();
+    for (int i = 0, end = static_cast<int>(curve.rows.size()); i < end; ++i) {
         // The segments pass through every column from the first point's to the last's, so each
         // column gathers some rows.
         TSpan covered = TSpan::NoneYet();
         for (int x = std::max(i - pen.size + 1, 0); x <= std::min(i, lastX - firstX); ++x)
-            covered = Including(covered, pathRows[std::size_t(x)]);
-        curve.rows[std::size_t(i)] = {covered.First - pen.offset, covered.End - pen.offset + pen.size - 1};
+            covered = Including(covered, path[x]);
+        rows[i] = {covered.First - pen.offset, covered.End - pen.offset + pen.size - 1};
     }
     return curve;
 }
@@ -189,8 +188,10 @@ void TRetainedPlot::Draw(TCanvas& canvas, const TRect& area, const std::function
         MakeBackground(canvas, area, drawBackground);
 
     devicePoints_.resize(curve.size());
-    if (ratio == 1)
-        std::transform(curve.begin(), curve.end(), devicePoints_.begin(), [](TPoint point) { return TDevicePoint{point.X, point.Y}; });
+    if (const int whole = static_cast<int>(ratio); whole == ratio)
+        // A whole ratio needs no rounding: the same pixels as raster::ToDevice, without its floor.
+        std::transform(curve.begin(), curve.end(), devicePoints_.begin(),
+                       [whole](TPoint point) { return TDevicePoint{point.X * whole, point.Y * whole}; });
     else
         std::transform(curve.begin(), curve.end(), devicePoints_.begin(),
                        [ratio](TPoint point) { return raster::ToDevice(point, ratio); });
