@@ -149,22 +149,29 @@ TCurveRows TCurveRows::Of(std::span<const TDevicePoint> points, raster::TPenSqua
         return curve;
     const int firstX = points.front().X;
     const int lastX = points.back().X;
-    std::vector<TSpan> pathRows(std::size_t(lastX - firstX + 1), TSpan::NoneYet());
+    // The path's rows by column, with pen.size - 1 columns of none on either side.
+    const int pad = pen.size - 1;
+    const int length = lastX - firstX + 1 + 2 * pad;
+    std::vector<TSpan> pathRows(std::size_t(length), TSpan::NoneYet());
+    TSpan* const path = pathRows.data();
     for (std::size_t i = 1; i < points.size(); ++i)
-        AddSegment(points[i - 1], points[i], firstX, pathRows.data());
+        AddSegment(points[i - 1], points[i], firstX - pad, path);
 
     // The pen's square stands `offset` up and left of each point and is `size` wide: column c
-    // is covered by the points from x = c + offset - size + 1 to x = c + offset.
+    // is covered by the points from x = c + offset - size + 1 to x = c + offset, the rows of
+    // `size` path columns in a row. Each pass makes every entry the rows of a run twice as
+    // long; two runs of the longest length within `size` then cover the pen's.
+    int run = 1;
+    for (; 2 * run <= pen.size; run *= 2)
+        for (int j = 0, end = length - run; j < end; ++j)
+            path[j] = Including(path[j], path[j + run]);
     curve.first = firstX - pen.offset;
     curve.rows.resize(std::size_t(lastX - firstX) + std::size_t(pen.size));
-    const TSpan* const path = pathRows.data();
     TSpan* const rows = curve.rows.data();
     for (int i = 0, end = static_cast<int>(curve.rows.size()); i < end; ++i) {
         // The segments pass through every column from the first point's to the last's, so each
         // column gathers some rows.
-        TSpan covered = TSpan::NoneYet();
-        for (int x = std::max(i - pen.size + 1, 0); x <= std::min(i, lastX - firstX); ++x)
-            covered = Including(covered, path[x]);
+        const TSpan covered = Including(path[i], path[i + pen.size - run]);
         rows[i] = {covered.First - pen.offset, covered.End - pen.offset + pen.size - 1};
     }
     return curve;
