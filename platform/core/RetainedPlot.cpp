@@ -83,14 +83,19 @@ public:
         // Locals: a pixel written could, for all the compiler knows, be one of the members.
         const std::ptrdiff_t stride = stride_;
         TPixel* pixel = top_ + (rows.First - topRow_) * stride;
-        int first = rows.End;
-        int last = rows.First - 1;
-        for (int y = rows.First, end = rows.End; y < end; ++y, pixel += stride, from += fromStride) {
+        int y = rows.First;
+        const int end = rows.End;
+        // The rows go down, so the first pixel that changes is the first row changed: after it
+        // only the last one is kept.
+        for (; y < end && (*from == 0 || *pixel == *from); ++y, pixel += stride, from += fromStride) {
+        }
+        const int first = y;
+        int last = y - 1;
+        for (; y < end; ++y, pixel += stride, from += fromStride) {
             const TPixel value = *from;
             if (value == 0 || *pixel == value)
                 continue;
             *pixel = value;
-            first = std::min(first, y);
             last = y;
         }
         Changed({first, last + 1});
@@ -100,13 +105,16 @@ public:
     {
         const std::ptrdiff_t stride = stride_;
         TPixel* pixel = top_ + (rows.First - topRow_) * stride;
-        int first = rows.End;
-        int last = rows.First - 1;
-        for (int y = rows.First, end = rows.End; y < end; ++y, pixel += stride) {
+        int y = rows.First;
+        const int end = rows.End;
+        for (; y < end && *pixel == color; ++y, pixel += stride) {
+        }
+        const int first = y;
+        int last = y - 1;
+        for (; y < end; ++y, pixel += stride) {
             if (*pixel == color)
                 continue;
             *pixel = color;
-            first = std::min(first, y);
             last = y;
         }
         Changed({first, last + 1});
