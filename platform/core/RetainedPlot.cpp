@@ -26,30 +26,27 @@ void Include(TSpan& rows, int a, int b)
 
 // The rows of the points of a line from `from` to `to` (from.X <= to.X) at each x, as
 // raster::WalkLine steps them, added to rows (indexed from x = firstX, each NoneYet() or
-// not empty).
+// not empty). Worked out a column at a time rather than a point at a time: in each column the
+// walk takes some steps along y alone, as many as its error allows, then one across, with a
+// step along y too where the error says so. A test holds this to WalkLine for every height.
 void AddSegment(TDevicePoint from, TDevicePoint to, int firstX, TSpan* rows)
 {
-    TSpan& start = rows[from.X - firstX];
-    switch (to.X - from.X) {
-    case 0:
-        Include(start, from.Y, to.Y);
-        return;
-    case 1: {
-        // Bresenham's line to the next column takes its one step across after (steps - 1) / 2
-        // steps down or up (none for a flat step): those points stand in the first column, the
-        // rest in the second. A test holds this to WalkLine for every height.
-        const int dy = to.Y - from.Y;
-        const int steps = std::abs(dy);
-        const int across = steps == 0 ? 0 : (steps - 1) / 2;
-        const int lastBefore = from.Y + (dy < 0 ? -across : across);
-        const int firstAfter = steps == 0 ? to.Y : lastBefore + (dy < 0 ? -1 : 1);
-        Include(start, from.Y, lastBefore);
-        Include(rows[to.X - firstX], firstAfter, to.Y);
-        return;
+    const int dx = to.X - from.X;
+    const int dy = -std::abs(to.Y - from.Y);
+    const int stepY = from.Y < to.Y ? 1 : -1;
+    int error = dx + dy;
+    int y = from.Y;
+    for (TSpan *column = rows + (from.X - firstX), *last = rows + (to.X - firstX); column < last; ++column) {
+        // WalkLine steps along y alone while 2 * error < dy, each step adding dx to the error.
+        const int alone = 2 * error < dy ? (dy - 2 * error + 2 * dx - 1) / (2 * dx) : 0;
+        error += alone * dx;
+        const int lastY = y + stepY * alone;
+        Include(*column, y, lastY);
+        const bool alongYToo = 2 * error <= dx;
+        error += dy + (alongYToo ? dx : 0);
+        y = lastY + (alongYToo ? stepY : 0);
     }
-    default:
-        raster::WalkLine(from, to, [&](int x, int y) { rows[x - firstX] = Including(rows[x - firstX], y); });
-    }
+    Include(rows[to.X - firstX], y, to.Y);
 }
 
 // The rows of `a` that `b` leaves: above it and below it.
@@ -86,14 +83,19 @@ public:
         // Locals: a pixel written could, for all the compiler knows, be one of the members.
         const std::ptrdiff_t stride = stride_;
         TPixel* pixel = top_ + (rows.First - topRow_) * stride;
-        int first = rows.End;
-        int last = rows.First - 1;
-        for (int y = rows.First, end = rows.End; y < end; ++y, pixel += stride, from += fromStride) {
+        int y = rows.First;
+        const int end = rows.End;
+        // The rows go down, so the first pixel that changes is the first row changed: after it
+        // only the last one is kept.
+        for (; y < end && (*from == 0 || *pixel == *from); ++y, pixel += stride, from += fromStride) {
+        }
+        const int first = y;
+        int last = y - 1;
+        for (; y < end; ++y, pixel += stride, from += fromStride) {
             const TPixel value = *from;
             if (value == 0 || *pixel == value)
                 continue;
             *pixel = value;
-            first = std::min(first, y);
             last = y;
         }
         Changed({first, last + 1});
@@ -103,13 +105,16 @@ public:
     {
         const std::ptrdiff_t stride = stride_;
         TPixel* pixel = top_ + (rows.First - topRow_) * stride;
-        int first = rows.End;
-        int last = rows.First - 1;
-        for (int y = rows.First, end = rows.End; y < end; ++y, pixel += stride) {
+        int y = rows.First;
+        const int end = rows.End;
+        for (; y < end && *pixel == color; ++y, pixel += stride) {
+        }
+        const int first = y;
+        int last = y - 1;
+        for (; y < end; ++y, pixel += stride) {
             if (*pixel == color)
                 continue;
             *pixel = color;
-            first = std::min(first, y);
             last = y;
         }
         Changed({first, last + 1});
@@ -152,21 +157,30 @@ TCurveRows TCurveRows::Of(std::span<const TDevicePoint> points, raster::TPenSqua
         return curve;
     const int firstX = points.front().X;
     const int lastX = points.back().X;
-    std::vector<TSpan> pathRows(std::size_t(lastX - firstX + 1), TSpan::NoneYet());
+    // The path's rows by column, with pen.size - 1 columns of none on either side.
+    const int pad = pen.size - 1;
+    const int length = lastX - firstX + 1 + 2 * pad;
+    std::vector<TSpan> pathRows(std::size_t(length), TSpan::NoneYet());
+    TSpan* const path = pathRows.data();
     for (std::size_t i = 1; i < points.size(); ++i)
-        AddSegment(points[i - 1], points[i], firstX, pathRows.data());
+        AddSegment(points[i - 1], points[i], firstX - pad, path);
 
     // The pen's square stands `offset` up and left of each point and is `size` wide: column c
-    // is covered by the points from x = c + offset - size + 1 to x = c + offset.
+    // is covered by the points from x = c + offset - size + 1 to x = c + offset, the rows of
+    // `size` path columns in a row. Each pass makes every entry the rows of a run twice as
+    // long; two runs of the longest length within `size` then cover the pen's.
+    int run = 1;
+    for (; 2 * run <= pen.size; run *= 2)
+        for (int j = 0, end = length - run; j < end; ++j)
+            path[j] = Including(path[j], path[j + run]);
     curve.first = firstX - pen.offset;
     curve.rows.resize(std::size_t(lastX - firstX) + std::size_t(pen.size));
-    for (int i = 0; i < static_cast<int>(curve.rows.size()); ++i) {
+    TSpan* const rows = curve.rows.data();
+    for (int i = 0, end = static_cast<int>(curve.rows.size()); i < end; ++i) {
         // The segments pass through every column from the first point's to the last's, so each
         // column gathers some rows.
-        TSpan covered = TSpan::NoneYet();
-        for (int x = std::max(i - pen.size + 1, 0); x <= std::min(i, lastX - firstX); ++x)
-            covered = Including(covered, pathRows[std::size_t(x)]);
-        curve.rows[std::size_t(i)] = {covered.First - pen.offset, covered.End - pen.offset + pen.size - 1};
+        const TSpan covered = Including(path[i], path[i + pen.size - run]);
+        rows[i] = {covered.First - pen.offset, covered.End - pen.offset + pen.size - 1};
     }
     return curve;
 }
@@ -189,8 +203,10 @@ void TRetainedPlot::Draw(TCanvas& canvas, const TRect& area, const std::function
         MakeBackground(canvas, area, drawBackground);
 
     devicePoints_.resize(curve.size());
-    if (ratio == 1)
-        std::transform(curve.begin(), curve.end(), devicePoints_.begin(), [](TPoint point) { return TDevicePoint{point.X, point.Y}; });
+    if (const int whole = static_cast<int>(ratio); whole == ratio)
+        // A whole ratio needs no rounding: the same pixels as raster::ToDevice, without its floor.
+        std::transform(curve.begin(), curve.end(), devicePoints_.begin(),
+                       [whole](TPoint point) { return TDevicePoint{point.X * whole, point.Y * whole}; });
     else
         std::transform(curve.begin(), curve.end(), devicePoints_.begin(),
                        [ratio](TPoint point) { return raster::ToDevice(point, ratio); });

@@ -34,7 +34,8 @@ struct TCurveRows {
     int first = 0;
     std::vector<TSpan> rows;
 
-    TSpan At(int x) const { return x >= first && x < End() ? rows[std::size_t(x - first)] : TSpan(); }
+    // By data(): the range is checked here already, and this runs for every column of a draw.
+    TSpan At(int x) const { return x >= first && x < End() ? rows.data()[x - first] : TSpan(); }
     int End() const { return first + static_cast<int>(rows.size()); }
 
     // `points` in device pixels, x never decreasing; the pen as LineTo stamps it.

@@ -122,18 +122,22 @@ TEST(RetainedPlot, ColumnsAreThePixelsLineToPaints)
     }
 }
 
-// The plot takes the step across to the next column without walking the line: for every height
-// it must step where Bresenham's line does, up and down.
-TEST(RetainedPlot, StepToTheNextColumnAtEveryHeight)
+// The plot works a line out a column at a time without walking it: for every height and
+// width (a point a column, and as zooms and uneven steps space them) it must step where
+// Bresenham's line does, up and down.
+TEST(RetainedPlot, ColumnsOfALineAtEveryHeightAndWidth)
 {
-    for (int height = -600; height <= 600; ++height) {
-        const std::vector<TDevicePoint> segment{{10, 700}, {11, 700 + height}};
-        TSpan walked[2];
-        raster::WalkLine(segment[0], segment[1],
-                         [&walked](int x, int y) { walked[x - 10] = Union(walked[x - 10], TSpan{y, y + 1}); });
-        const TCurveRows rows = TCurveRows::Of(segment, {1, 0});
-        ASSERT_EQ(rows.At(10), walked[0]) << "height " << height;
-        ASSERT_EQ(rows.At(11), walked[1]) << "height " << height;
+    for (int width = 0; width <= 6; ++width) {
+        for (int height = -600; height <= 600; ++height) {
+            const std::vector<TDevicePoint> segment{{10, 700}, {10 + width, 700 + height}};
+            std::vector<TSpan> walked(std::size_t(width) + 1);
+            raster::WalkLine(segment[0], segment[1], [&walked](int x, int y) {
+                walked[std::size_t(x - 10)] = Union(walked[std::size_t(x - 10)], TSpan{y, y + 1});
+            });
+            const TCurveRows rows = TCurveRows::Of(segment, {1, 0});
+            for (int x = 10; x <= 10 + width; ++x)
+                ASSERT_EQ(rows.At(x), walked[std::size_t(x - 10)]) << "width " << width << ", height " << height << ", x " << x;
+        }
     }
 }
 
