@@ -6,7 +6,7 @@
 
 Every figure comes from this run, on virtual displays (Xvfb) of its own:
 
-- instructions a tick of the real program (callgrind, one dump after every timer event, over a
+- instructions a tick of the real program (callgrind, one dump after every tick, over a
   fixed range of ticks well after start-up), beside bare Qt windows of the same size and rate
   that show again, from a ready picture, the whole window or one square of as many pixels as the
   demo changes (bench/floor_window);
@@ -169,11 +169,18 @@ class LoggedRun:
         return (last - first) / (self.tick_stamps[last - 1] - self.tick_stamps[first - 1])
 
 
-def instructions_per_tick(command, display, first, last):
-    """The client's instructions from the end of tick first - 1 to the end of tick last."""
+# What a tick ends with: a demo's timer's Fire (its frame clock may run a late tick and the next
+# in one of Qt's timer events, which valgrind's slowness makes common), the bare window's Qt timer.
+DEMO_TICK = "TTimer::Fire*"
+FLOOR_TICK = "QTimer::timeout*"
+
+
+def instructions_per_tick(command, display, first, last, tick):
+    """The client's instructions from the end of tick first - 1 to the end of tick last, a tick
+    ending with a call of the function `tick` names."""
     with tempfile.TemporaryDirectory(prefix="callgrind-") as directory:
         process = subprocess.Popen(
-            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={directory}/out", "--dump-after=QTimer::timeout*",
+            ["valgrind", "--tool=callgrind", f"--callgrind-out-file={directory}/out", f"--dump-after={tick}",
              "--dump-instr=no"] + [str(part) for part in command],
             env=display.environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         last_dump = Path(directory) / f"out.{last}"
@@ -469,10 +476,10 @@ def measure(rounds, startups, parts):
             first, last = facts["ticks"]
             whole, square = floors[demo]
             with Display() as display:
-                ours = instructions_per_tick([facts["program"]], display, first, last)
+                ours = instructions_per_tick([facts["program"]], display, first, last, DEMO_TICK)
                 for floor, name in ((whole, "bare window, whole window"), (square, square_name[demo])):
                     table.add(f"instructions a tick, the program alone, {demo}", ours,
-                              instructions_per_tick(floor, display, first, last), name)
+                              instructions_per_tick(floor, display, first, last, FLOOR_TICK), name)
         for demo, facts in DEMOS.items():
             first, last = facts["ticks"]
             whole, square = floors[demo]
