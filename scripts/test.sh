@@ -28,55 +28,21 @@ for workflow in "${workflows[@]}"; do
     cmake --build --preset "$workflow"
 done
 
-# Two kinds of tests: those that keep real time (the desktop's timers, Wine's), run one workflow
-# after another at the normal priority, and those that drive a clock of their own (the page's,
-# its build says so: DEMOS_TESTS_ON_OWN_CLOCK), which only take longer when slowed and so run
-# beside them at a lower priority. The static analysis reads every build and runs beside both at
-# the lowest. What runs beside takes the processor time the others leave while they wait on
-# displays, browsers and Wine, and gives it back whenever they want it.
-in_turn=()
-beside=()
-for workflow in "${workflows[@]}"; do
-    if [ "$(sed -n 's/^DEMOS_TESTS_ON_OWN_CLOCK:INTERNAL=//p' "build/$workflow/CMakeCache.txt")" = ON ]; then
-        beside+=("$workflow")
-    else
-        in_turn+=("$workflow")
-    fi
-done
-logs=$(mktemp -d)
-declare -A running=()
-# shellcheck disable=SC2317 # called by the trap
-stop_running() {
-    local group
-    for group in "${running[@]}"; do kill -- "-$group" 2>/dev/null || true; done
-    rm -rf "$logs"
-}
-trap stop_running EXIT
-# `name` run at `priority` beside what follows, in a process group of its own, its output kept.
-start_beside() {
-    local name=$1 priority=$2
-    shift 2
-    setsid --wait nice -n "$priority" "$@" >"$logs/$name" 2>&1 &
-    running[$name]=$!
-}
-start_beside "static analysis" 19 scripts/static-analysis.sh
-if [ ${#beside[@]} -gt 0 ]; then
-    # shellcheck disable=SC2016 # expanded by the inner shell
-    start_beside "tests beside" 10 bash -c 'for workflow; do echo "== $workflow: tests"; ctest --preset "$workflow" || exit; done' \
-        _ "${beside[@]}"
-fi
+# The static analysis reads every build, so it can start now; it runs beside the tests at the
+# lowest priority, on the processor time they leave while they wait on displays, browsers and
+# Wine, and gives it back whenever they want it.
+analysis_log=$(mktemp)
+setsid --wait nice -n 19 scripts/static-analysis.sh >"$analysis_log" 2>&1 &
+analysis=$!
+trap 'kill -- -$analysis 2>/dev/null || true; rm -f "$analysis_log"' EXIT
 
-for workflow in "${in_turn[@]}"; do
+for workflow in "${workflows[@]}"; do
     echo "== $workflow: tests"
     ctest --preset "$workflow"
 done
 
-status=0
-for name in "tests beside" "static analysis"; do
-    [ -n "${running[$name]+set}" ] || continue
-    echo "== $name"
-    wait "${running[$name]}" || status=1
-    unset "running[$name]"
-    cat "$logs/$name"
-done
-exit "$status"
+echo "== static analysis"
+analysis_status=0
+wait "$analysis" || analysis_status=$?
+cat "$analysis_log"
+exit "$analysis_status"

@@ -17,9 +17,6 @@ include("${CMAKE_CURRENT_LIST_DIR}/Site.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/Scorm.cmake")
 
 set(DEMOS_FRONT_END_TESTS tests/web)
-# The page's tests drive its clock themselves: slowed, they only take longer, so the test command
-# may run them at a lower priority beside tests that keep real time.
-set(DEMOS_FRONT_END_TESTS_ON_OWN_CLOCK ON)
 set(DEMOS_FRONT_END_BENCHMARKS "")
 set(DEMOS_FRONT_END_BENCH_DRIVER bench/web/measure.py)
 
