@@ -30,9 +30,13 @@ done
 
 # The static analysis reads every build, so it can start now; it runs beside the tests at the
 # lowest priority, on the processor time they leave while they wait on displays, browsers and
-# Wine, and gives it back whenever they want it.
+# Wine, and gives it back whenever they want it. A new session is also a new scheduling group of
+# the kernel's (autogroup), which shares the processor with the others equally whatever its
+# processes' nice value, so the group itself is given the lowest priority too.
 analysis_log=$(mktemp)
-setsid --wait nice -n 19 scripts/static-analysis.sh >"$analysis_log" 2>&1 &
+# shellcheck disable=SC2016 # expanded by the inner shell
+setsid --wait bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null; exec nice -n 19 scripts/static-analysis.sh' \
+    >"$analysis_log" 2>&1 &
 analysis=$!
 trap 'kill -- -$analysis 2>/dev/null || true; rm -f "$analysis_log"' EXIT
 
